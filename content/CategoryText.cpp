@@ -4,6 +4,8 @@
 #include "ResourceLookup.h"
 #include "TextDecoding.h"
 
+#include <algorithm>
+
 namespace tavrelin {
 
 ResourceNotFound::ResourceNotFound(const QString &resourceName)
@@ -19,41 +21,52 @@ QString categoryResourceName(int categoryIndex)
 
 QString toDisplayText(QStringView text)
 {
-    static constexpr QStringView lineBreak = u"\r\n";
     static constexpr QStringView marker = u"<br>";
 
     const qsizetype nul = text.indexOf(QChar(u'\0'));
     if (nul >= 0)
         text = text.first(nul);
 
-    QString out;
-    out.reserve(text.size() + text.size() / 16 + 2);
+    // Each character yields at most two: a lone CR or LF becomes CR LF, a marker shrinks.
+    QString out(text.size() * 2 + 2, Qt::Uninitialized);
+    char16_t *dst = reinterpret_cast<char16_t *>(out.data());
+    const auto copy = [&dst](const QChar *from, const QChar *to) {
+        std::copy(reinterpret_cast<const char16_t *>(from), reinterpret_cast<const char16_t *>(to), dst);
+        dst += to - from;
+    };
+    const auto breakLine = [&dst] {
+        *dst++ = u'\r';
+        *dst++ = u'\n';
+    };
 
     // One pass: copy runs of ordinary characters, rewrite breaks and markers as they come.
     // A marker never spans a line break, so this matches splitting into lines, joining them
     // with CR LF and then replacing the markers.
     const QChar *const begin = text.data();
     const QChar *const end = begin + text.size();
-    const QChar *run = begin;        // start of the characters not yet copied
-    const QChar *lineStart = begin;  // just after the last line break
+    const QChar *run = begin;       // start of the characters not yet copied
+    const QChar *lineStart = begin; // just after the last line break
     for (const QChar *p = begin; p != end; ++p) {
         const char16_t c = p->unicode();
         if (c == u'<') {
             if (!QStringView(p, end).startsWith(marker))
                 continue;
-            out.append(run, p - run).append(lineBreak);
+            copy(run, p);
+            breakLine();
             p += marker.size() - 1;
             run = p + 1;
         } else if (c == u'\r' || c == u'\n') {
-            out.append(run, p - run).append(lineBreak);
+            copy(run, p);
+            breakLine();
             if (c == u'\r' && p + 1 != end && p[1] == u'\n')
                 ++p;
             run = lineStart = p + 1;
         }
     }
-    out.append(run, end - run);
+    copy(run, end);
     if (lineStart != end) // a last line without its own break still gets one
-        out.append(lineBreak);
+        breakLine();
+    out.truncate(dst - reinterpret_cast<const char16_t *>(out.constData()));
     return out;
 }
 
