@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: MIT
+#include "Application.h"
+
+#include <QFont>
+#include <QMessageBox>
+
+namespace tavrelin {
+
+namespace {
+
+// The innermost exception of a chain made with std::throw_with_nested, or nullptr when `error`
+// carries none. The returned message is copied, since the nested object dies with the catch.
+bool innermostMessage(const std::exception &error, QString &message)
+{
+    try {
+        std::rethrow_if_nested(error);
+    } catch (const std::exception &inner) {
+        if (!innermostMessage(inner, message))
+            message = QString::fromUtf8(inner.what());
+        return true;
+    } catch (...) {
+        return false; // not a std::exception: nothing to read
+    }
+    return false;
+}
+
+} // namespace
+
+QString errorMessageText(const std::exception &error)
+{
+    QString text;
+    if (!innermostMessage(error, text) || text.isEmpty())
+        text = QString::fromUtf8(error.what());
+    if (!text.isEmpty() && text.back().unicode() > u'.')
+        text += u'.';
+    return text;
+}
+
+Application::Application(int &argc, char **argv) : QApplication(argc, argv)
+{
+    // The window's font is Microsoft YaHei; where it is missing, a Simplified Chinese sans font
+    // of the system stands in, so that no text shows as boxes.
+    QFont::insertSubstitutions(QStringLiteral("微软雅黑"),
+                               { QStringLiteral("Microsoft YaHei"), QStringLiteral("PingFang SC"),
+                                 QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Sans CJK SC"),
+                                 QStringLiteral("Source Han Sans SC"), QStringLiteral("Droid Sans Fallback") });
+}
+
+bool Application::notify(QObject *receiver, QEvent *event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const SilentAbort &) {
+    } catch (const std::exception &error) {
+        showException(error);
+    }
+    return false;
+}
+
+void Application::showException(const std::exception &error)
+{
+    QMessageBox box(QMessageBox::Critical, m_title, errorMessageText(error), QMessageBox::Ok, activeWindow());
+    box.setObjectName(QStringLiteral("ErrorBox"));
+    box.exec();
+}
+
+} // namespace tavrelin

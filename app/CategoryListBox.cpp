@@ -1,0 +1,146 @@
+// SPDX-License-Identifier: MIT
+#include "CategoryListBox.h"
+
+#include <QElapsedTimer>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace {
+
+qint64 monotonicMs()
+{
+    static QElapsedTimer timer = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    return timer.elapsed();
+}
+
+// Marks the handling of one user event, so that selection changes during it count as the user's.
+class UserInput
+{
+public:
+    explicit UserInput(int &depth) : m_depth(depth) { ++m_depth; }
+    ~UserInput() { --m_depth; }
+    UserInput(const UserInput &) = delete;
+    UserInput &operator=(const UserInput &) = delete;
+
+private:
+    int &m_depth;
+};
+
+constexpr char16_t backspace = u'\b';
+
+} // namespace
+
+CategoryListBox::CategoryListBox(QWidget *parent) : QListWidget(parent), m_clock(monotonicMs)
+{
+    setAttribute(Qt::WA_InputMethodEnabled);
+    connect(this, &QListWidget::currentRowChanged, this, &CategoryListBox::onCurrentRowChanged);
+}
+
+void CategoryListBox::setClock(Clock clock)
+{
+    m_clock = std::move(clock);
+}
+
+void CategoryListBox::keyboardSearch(const QString &) { }
+
+void CategoryListBox::onCurrentRowChanged()
+{
+    if (m_userInputDepth > 0)
+        emit userPicked();
+}
+
+void CategoryListBox::pickRow(int row)
+{
+    {
+        const QSignalBlocker blocker(this); // the pick is reported once, below
+        setCurrentRow(row);
+    }
+    viewport()->update();
+    emit userPicked();
+}
+
+bool CategoryListBox::typeCharacter(QChar c)
+{
+    const qint64 now = m_clock();
+    if (now - m_lastKeyMs >= typeAheadDelayMs)
+        m_searchText.clear();
+    m_lastKeyMs = now;
+
+    if (c == backspace) {
+        m_searchText.chop(1);
+    } else {
+        m_searchText.append(c);
+    }
+
+    if (m_searchText.isEmpty()) {
+        if (count() > 0)
+            pickRow(0);
+    } else {
+        for (int row = 0; row < count(); ++row) {
+            if (item(row)->text().startsWith(m_searchText, Qt::CaseInsensitive)) {
+                pickRow(row);
+                break;
+            }
+        }
+    }
+    return c != backspace && c != u'\r' && c != u'\x1b';
+}
+
+void CategoryListBox::focusInEvent(QFocusEvent *event)
+{
+    // Qt makes the first entry current on focus; with nothing picked yet nothing stays current,
+    // so that the first Down picks the first entry.
+    const bool hadCurrent = currentIndex().isValid();
+    QListWidget::focusInEvent(event);
+    if (!hadCurrent && selectedItems().isEmpty())
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+}
+
+void CategoryListBox::keyPressEvent(QKeyEvent *event)
+{
+    const UserInput scope(m_userInputDepth);
+    const QString text = event->text();
+    // Delete yields no character on every platform; X11 reports one.
+    if (text.isEmpty() || text == QLatin1String("\x7f")) {
+        QListWidget::keyPressEvent(event);
+        return;
+    }
+    bool swallowed = false;
+    for (const QChar c : text)
+        swallowed = typeCharacter(c);
+    if (swallowed)
+        event->accept();
+    else
+        QListWidget::keyPressEvent(event);
+}
+
+void CategoryListBox::inputMethodEvent(QInputMethodEvent *event)
+{
+    const UserInput scope(m_userInputDepth);
+    for (const QChar c : event->commitString())
+        typeCharacter(c);
+    event->accept();
+}
+
+void CategoryListBox::mousePressEvent(QMouseEvent *event)
+{
+    const UserInput scope(m_userInputDepth);
+    QListWidget::mousePressEvent(event);
+}
+
+void CategoryListBox::mouseMoveEvent(QMouseEvent *event)
+{
+    const UserInput scope(m_userInputDepth);
+    QListWidget::mouseMoveEvent(event);
+}
+
+void CategoryListBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    const UserInput scope(m_userInputDepth);
+    QListWidget::mouseReleaseEvent(event);
+}

@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QListWidget>
+#include <QString>
+
+#include <functional>
+
+// The category list. It tells apart selection changes that the user makes (mouse, navigation
+// keys, type-ahead) from those made in code: only the user's emit userPicked().
+// Type-ahead: characters typed within 500 ms of each other build a search text, matched against
+// the start of the entries without regard to case. Committed input-method text counts as typed.
+class CategoryListBox : public QListWidget
+{
+    Q_OBJECT
+
+public:
+    using Clock = std::function<qint64()>; // milliseconds, monotonic
+
+    static constexpr qint64 typeAheadDelayMs = 500;
+
+    explicit CategoryListBox(QWidget *parent = nullptr);
+
+    // Tests replace the clock so that they need not sleep.
+    void setClock(Clock clock);
+
+    // Characters typed so far in the current type-ahead search.
+    const QString &searchText() const { return m_searchText; }
+
+    // The list's own first-letter search: replaced by ours, so it does nothing.
+    void keyboardSearch(const QString &search) override;
+
+signals:
+    void userPicked();
+
+protected:
+    void focusInEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    // Returns whether the character goes no further.
+    bool typeCharacter(QChar c);
+    void pickRow(int row);
+    void onCurrentRowChanged();
+
+    Clock m_clock;
+    QString m_searchText;
+    qint64 m_lastKeyMs = 0;
+    int m_userInputDepth = 0; // > 0 while a mouse or key event of the user is handled
+};

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringView>
+
+namespace tavrelin {
+
+// The looks the program carries. Each style is a style sheet whose header comment names it and
+// the Qt style it builds on:
+//   /* tavrelin-style
+//      name: Tavrelin Light
+//      base: Fusion */
+class StyleRegistry
+{
+public:
+    struct Style
+    {
+        QString name;
+        QString baseStyle;
+        QString sheet;
+    };
+
+    // Every style embedded under :/styles, registered under the name inside it.
+    static StyleRegistry embedded();
+
+    // False when the data names no style.
+    bool registerStyle(const QByteArray &data);
+
+    // Names compare without regard to case.
+    const Style *find(QStringView name) const;
+
+    // Makes the named style the look of every window. When there is none of that name, shows
+    // "Style '<name>' not found" with a Close button if asked to, and leaves the look alone.
+    bool trySetStyle(QStringView name, bool showErrorDialog) const;
+
+private:
+    QList<Style> m_styles;
+};
+
+} // namespace tavrelin

@@ -1,0 +1,131 @@
+// SPDX-License-Identifier: MIT
+#include "Unit1.h"
+
+#include "CategoryText.h"
+#include "WebLinks.h"
+
+#include <QFont>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTabBar>
+
+QString SoftId;
+QString SoftName;
+TForm1 *Form1 = nullptr;
+
+namespace {
+
+QFont layoutFont(int pixelHeight)
+{
+    QFont font(QStringLiteral("微软雅黑"));
+    font.setPixelSize(pixelHeight);
+    return font;
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget *parent) : QWidget(parent)
+{
+    Form1 = this;
+    setupUi(this);
+
+    // Fixed frame with system menu and minimise only: no maximise, no resizing.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint);
+    setFixedSize(674, 508);
+    setFont(layoutFont(16));
+    ListBox1->setFont(layoutFont(14));
+    Memo1->setFont(layoutFont(12));
+    Memo1->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    Label1->setText(QStringLiteral("Orvessa ") + tavrelin::webHost(tavrelin::WebSite::Maker)
+                    + QStringLiteral("      我为人人 人人为我"));
+    placeAtDesktopCentre();
+
+    // Tab order. The page control takes the focus through its tab bar, so the chain names that.
+    m_tabOrder = { Button1, Button2, PageControl1->tabBar(), ListBox1, Memo1, Button3, Button4 };
+    for (qsizetype i = 1; i < m_tabOrder.size(); ++i)
+        QWidget::setTabOrder(m_tabOrder.at(i - 1), m_tabOrder.at(i));
+
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(Button1); });
+    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(Button2); });
+    connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(Button3); });
+    connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(Button4); });
+    connect(ListBox1, &CategoryListBox::userPicked, this, [this] { ListBox1Click(ListBox1); });
+
+    FormCreate(this);
+    Button1->setFocus();
+}
+
+TForm1::~TForm1()
+{
+    SoftId.clear();
+    SoftName.clear();
+    if (Form1 == this)
+        Form1 = nullptr;
+}
+
+void TForm1::placeAtDesktopCentre()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect desktop = screen->virtualGeometry();
+    const QPoint centred = desktop.center() - rect().center();
+    move(qMax(centred.x(), desktop.left()), qMax(centred.y(), desktop.top()));
+}
+
+bool TForm1::focusNextPrevChild(bool next)
+{
+    // Walk the tab order ourselves: Qt's own walk skips the tab bar going backwards.
+    const qsizetype at = m_tabOrder.indexOf(focusWidget());
+    if (at < 0)
+        return QWidget::focusNextPrevChild(next);
+    const qsizetype n = m_tabOrder.size();
+    for (qsizetype step = 1; step < n; ++step) {
+        QWidget *candidate = m_tabOrder.at((at + (next ? step : n - step)) % n);
+        if (candidate->isVisibleTo(this) && candidate->isEnabled() && (candidate->focusPolicy() & Qt::TabFocus)) {
+            candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return false;
+}
+
+void TForm1::FormCreate(QObject *)
+{
+    SoftId = QStringLiteral("velquor");
+    SoftName = QStringLiteral("Tavrelin");
+    setWindowTitle(SoftName + Edit_SoftVer->text());
+    PageControl1->setTabText(0, SoftName);
+}
+
+void TForm1::ListBox1Click(QObject *)
+{
+    const QString text = tavrelin::loadCategoryText(ListBox1->currentRow());
+    // The editor keeps line breaks as LF; compare in its terms so an unchanged text keeps the
+    // caret and the scroll position.
+    QString shown = text;
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    if (Memo1->toPlainText() != shown)
+        Memo1->setPlainText(shown);
+}
+
+void TForm1::Button1Click(QObject *)
+{
+    close();
+}
+
+void TForm1::Button2Click(QObject *)
+{
+    tavrelin::openLink(tavrelin::linkAddress(tavrelin::WebSite::Maker, SoftId, Edit_SoftVer->text()));
+}
+
+void TForm1::Button3Click(QObject *)
+{
+    tavrelin::openLink(tavrelin::linkAddress(tavrelin::WebSite::Zeltaro, SoftId, Edit_SoftVer->text()));
+}
+
+void TForm1::Button4Click(QObject *)
+{
+    tavrelin::openLink(tavrelin::linkAddress(tavrelin::WebSite::Pellavin, SoftId, Edit_SoftVer->text()));
+}

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "ui_Unit1.h"
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+// Product texts, filled when the main window is created and cleared when it goes.
+extern QString SoftId;   // product identifier, sent with the web links
+extern QString SoftName; // product title
+
+class TForm1;
+// The main window, set as soon as it starts being created.
+extern TForm1 *Form1;
+
+// The one window: the category browser, the About page and the buttons along the bottom.
+// Its controls carry their layout names (Button1, ListBox1, Memo1, Edit_SoftVer, ...).
+class TForm1 : public QWidget, public Ui::TForm1
+{
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    // Event handlers; each ignores its sender.
+    void FormCreate(QObject *Sender);
+    void Button1Click(QObject *Sender);
+    void Button2Click(QObject *Sender);
+    void ListBox1Click(QObject *Sender);
+    void Button3Click(QObject *Sender);
+    void Button4Click(QObject *Sender);
+
+protected:
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    void placeAtDesktopCentre();
+
+    QList<QWidget *> m_tabOrder;
+};

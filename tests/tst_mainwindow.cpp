@@ -1,0 +1,559 @@
+// SPDX-License-Identifier: MIT
+// The main window on the offscreen platform: layout, captions, picking a category by mouse,
+// keys and type-ahead, the text area rules, focus order, error boxes and Exit.
+#include "Application.h"
+#include "CategoryText.h"
+#include "StyleRegistry.h"
+#include "Unit1.h"
+#include "expected_category_texts.h"
+
+#include <QInputMethodEvent>
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+using namespace tavrelin;
+
+namespace {
+
+// What a modal message box showed before the helper dismissed it.
+struct SeenBox
+{
+    bool shown = false;
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    QWidget *owner = nullptr;
+    bool ownerEnabled = true;
+};
+
+// Runs `trigger`, which may open a modal message box, and dismisses the box when it comes.
+SeenBox watchForMessageBox(const std::function<void()> &trigger, int waitMs = 2000)
+{
+    SeenBox seen;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || seen.shown)
+            return;
+        seen.shown = true;
+        seen.title = box->windowTitle();
+        seen.text = box->text();
+        seen.icon = box->icon();
+        seen.buttons = box->standardButtons();
+        seen.owner = box->parentWidget();
+        seen.ownerEnabled = seen.owner && seen.owner->isEnabled();
+        box->done(0);
+    });
+    poll.start();
+    trigger();
+    QTest::qWait(0);
+    QElapsedTimer waited;
+    waited.start();
+    while (!seen.shown && waited.elapsed() < waitMs && QApplication::activeModalWidget())
+        QTest::qWait(5);
+    return seen;
+}
+
+QString shownText(int category)
+{
+    return loadCategoryText(category).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+}
+
+const QString introText = QStringLiteral("Tavrelin\n"
+                                         "简介： Tavrelin，Tavrelin。它包括常用的快捷键，ctrl快捷\n"
+                                         "键,Alt快捷键等，分类清楚，方便您查找不同的键盘快捷键，提高您的工作效率。");
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void layout_data();
+    void layout();
+    void startState();
+    void productTextsLiveWithTheWindow();
+    void pickByClick_data();
+    void pickByClick();
+    void pickByKeys();
+    void selectionFromCodeRunsNothing();
+    void typeAhead_data();
+    void typeAhead();
+    void typedCharactersGoNoFurther();
+    void memoRules();
+    void tabOrder_data();
+    void tabOrder();
+    void errorText_data();
+    void errorText();
+    void loaderFailureShowsErrorBox();
+    void silentAbortShowsNothing();
+    void styles();
+    void exitCloses_data();
+    void exitCloses();
+
+private:
+    template<typename T>
+    T *control(const char *name) const
+    {
+        T *widget = m_form->findChild<T *>(QLatin1String(name));
+        if (!widget)
+            qFatal("no control %s", name);
+        return widget;
+    }
+    CategoryListBox *list() const { return control<CategoryListBox>("ListBox1"); }
+    QPlainTextEdit *memo() const { return control<QPlainTextEdit>("Memo1"); }
+    void clickRow(int row)
+    {
+        QListWidget *l = list();
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(row)).center());
+    }
+
+    std::unique_ptr<TForm1> m_form;
+    qint64 m_now = 10'000;
+};
+
+void TestMainWindow::init()
+{
+    m_form = std::make_unique<TForm1>();
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    list()->setClock([this] { return m_now; });
+}
+
+void TestMainWindow::cleanup()
+{
+    m_form.reset();
+}
+
+void TestMainWindow::layout_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("Button1") << "Button1" << QRect(591, 458, 75, 25) << "退出";
+    QTest::newRow("Button2") << "Button2" << QRect(501, 458, 75, 25) << "软件更新";
+    QTest::newRow("Button3") << "Button3" << QRect(411, 458, 75, 25) << "Zeltaro";
+    QTest::newRow("Button4") << "Button4" << QRect(321, 458, 75, 25) << "Pellavin";
+    QTest::newRow("Edit_SoftVer") << "Edit_SoftVer" << QRect(8, 462, 121, 29) << "1.0.20140126";
+    QTest::newRow("PageControl1") << "PageControl1" << QRect(0, 0, 674, 452) << QString();
+    QTest::newRow("StatusBar1") << "StatusBar1" << QRect(0, 489, 674, 19) << QString();
+    QTest::newRow("ListBox1") << "ListBox1" << QRect(2, 23, 184, 388) << QString();
+    QTest::newRow("Memo1") << "Memo1" << QRect(192, 23, 465, 387) << QString();
+    QTest::newRow("Label1") << "Label1" << QRect(232, 136, 209, 84)
+                            << "Orvessa orvessa.example      我为人人 人人为我";
+}
+
+void TestMainWindow::layout()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, text);
+
+    QWidget *widget = m_form->findChild<QWidget *>(name);
+    QVERIFY(widget);
+    QCOMPARE(widget->geometry(), geometry);
+    if (auto *button = qobject_cast<QPushButton *>(widget)) {
+        QCOMPARE(button->text(), text);
+    } else if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
+        QCOMPARE(edit->text(), text);
+        QVERIFY(!edit->isVisible());
+    } else if (auto *label = qobject_cast<QLabel *>(widget)) {
+        QCOMPARE(label->text(), text);
+        QVERIFY(label->wordWrap());
+    }
+}
+
+void TestMainWindow::startState()
+{
+    // Fixed window: client size, no maximise button, no resizing.
+    QCOMPARE(m_form->size(), QSize(674, 508));
+    QCOMPARE(m_form->minimumSize(), m_form->maximumSize());
+    QVERIFY(!(m_form->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(m_form->windowFlags() & Qt::WindowMinimizeButtonHint);
+
+    QCOMPARE(m_form->windowTitle(), QStringLiteral("Tavrelin1.0.20140126"));
+    auto *tabs = control<QTabWidget>("PageControl1");
+    QCOMPARE(tabs->tabText(0), QStringLiteral("Tavrelin"));
+    QCOMPARE(tabs->tabText(1), QStringLiteral("关于"));
+    QCOMPARE(tabs->currentIndex(), 0);
+
+    QCOMPARE(list()->count(), 8);
+    for (int i = 0; i < 8; ++i)
+        QCOMPARE(list()->item(i)->text(), QString::fromUtf16(expected::categories().at(i).listEntry));
+    QCOMPARE(list()->currentRow(), -1);
+    QVERIFY(list()->selectedItems().isEmpty());
+    QCOMPARE(memo()->toPlainText(), introText);
+    QVERIFY(!memo()->isReadOnly());
+    QVERIFY(memo()->tabChangesFocus());
+    QCOMPARE(memo()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+
+    QCOMPARE(m_form->font().pixelSize(), 16);
+    QCOMPARE(list()->font().pixelSize(), 14);
+    QCOMPARE(memo()->font().pixelSize(), 12);
+    QCOMPARE(QApplication::focusWidget(), control<QWidget>("Button1"));
+}
+
+void TestMainWindow::productTextsLiveWithTheWindow()
+{
+    QCOMPARE(Form1, m_form.get());
+    QCOMPARE(SoftId, QStringLiteral("velquor"));
+    QCOMPARE(SoftName, QStringLiteral("Tavrelin"));
+    m_form.reset();
+    QVERIFY(SoftId.isEmpty());
+    QVERIFY(SoftName.isEmpty());
+    QCOMPARE(Form1, nullptr);
+}
+
+void TestMainWindow::pickByClick_data()
+{
+    QTest::addColumn<int>("row");
+    for (int i = 0; i < 8; ++i)
+        QTest::addRow("entry %d", i + 1) << i;
+}
+
+void TestMainWindow::pickByClick()
+{
+    QFETCH(int, row);
+    QSignalSpy picked(list(), &CategoryListBox::userPicked);
+    clickRow(row);
+    QCOMPARE(picked.count(), 1);
+    QCOMPARE(list()->currentRow(), row);
+    QCOMPARE(memo()->toPlainText(), shownText(row));
+    // The heading line first, the shortcuts after it, a line break after the last.
+    QVERIFY(memo()->toPlainText().startsWith(QString::fromUtf16(expected::categories().at(row).heading) + u'\n'));
+    QVERIFY(memo()->toPlainText().endsWith(u'\n'));
+}
+
+void TestMainWindow::pickByKeys()
+{
+    list()->setFocus();
+    QSignalSpy picked(list(), &CategoryListBox::userPicked);
+    // With nothing selected, Down selects the first entry; then each one in turn.
+    for (int row = 0; row < 8; ++row) {
+        QTest::keyClick(list(), Qt::Key_Down);
+        QCOMPARE(list()->currentRow(), row);
+        QCOMPARE(memo()->toPlainText(), shownText(row));
+    }
+    QCOMPARE(picked.count(), 8);
+
+    struct Step
+    {
+        Qt::Key key;
+        int row;
+    };
+    for (const Step step : { Step{ Qt::Key_Up, 6 }, Step{ Qt::Key_Home, 0 }, Step{ Qt::Key_End, 7 },
+                             Step{ Qt::Key_PageUp, 0 }, Step{ Qt::Key_PageDown, 7 } }) {
+        QTest::keyClick(list(), step.key);
+        QCOMPARE(list()->currentRow(), step.row);
+        QCOMPARE(memo()->toPlainText(), shownText(step.row));
+    }
+    // Down on the last entry changes nothing, so nothing runs.
+    const int before = picked.count();
+    QTest::keyClick(list(), Qt::Key_Down);
+    QCOMPARE(picked.count(), before);
+}
+
+void TestMainWindow::selectionFromCodeRunsNothing()
+{
+    QSignalSpy picked(list(), &CategoryListBox::userPicked);
+    list()->setCurrentRow(3);
+    QCOMPARE(picked.count(), 0);
+    QCOMPARE(memo()->toPlainText(), introText);
+}
+
+// Each step is a key ("A", "<BS>", "<Enter>", "<Esc>") or committed input-method text ("<IM>对");
+// `gapMs` passes between steps.
+void TestMainWindow::typeAhead_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<int>("gapMs");
+    QTest::addColumn<int>("row");  // selected afterwards
+    QTest::addColumn<int>("runs"); // handler runs
+
+    QTest::newRow("A is Alt") << QStringList{ "A" } << 0 << 2 << 1;
+    QTest::newRow("S is Shift") << QStringList{ "S" } << 0 << 3 << 1;
+    QTest::newRow("C is Ctrl") << QStringList{ "C" } << 0 << 1 << 1;
+    QTest::newRow("lower case") << QStringList{ "a" } << 0 << 2 << 1;
+    QTest::newRow("A again after 500 ms") << QStringList{ "A", "A" } << 500 << 2 << 2;
+    QTest::newRow("A then C within 500 ms") << QStringList{ "A", "C" } << 100 << 2 << 1;
+    QTest::newRow("A then C at 499 ms") << QStringList{ "A", "C" } << 499 << 2 << 1;
+    QTest::newRow("prefix grows") << QStringList{ "S", "h", "i" } << 100 << 3 << 3;
+    QTest::newRow("Ctrl by its prefix") << QStringList{ "c", "t" } << 100 << 1 << 2;
+    QTest::newRow("no entry begins with it") << QStringList{ "x" } << 0 << -1 << 0;
+    QTest::newRow("Backspace on nothing typed") << QStringList{ "<BS>" } << 0 << 0 << 1;
+    QTest::newRow("Backspace to empty") << QStringList{ "A", "<BS>" } << 100 << 0 << 2;
+    QTest::newRow("Backspace to a shorter prefix") << QStringList{ "A", "x", "<BS>" } << 100 << 2 << 2;
+    QTest::newRow("Enter joins the search text") << QStringList{ "A", "<Enter>", "l" } << 100 << 2 << 1;
+    QTest::newRow("Escape joins the search text") << QStringList{ "S", "<Esc>" } << 100 << 3 << 1;
+    QTest::newRow("Chinese character key") << QStringList{ "对" } << 0 << 4 << 1;
+    QTest::newRow("input method commit") << QStringList{ "<IM>辅" } << 0 << 5 << 1;
+    QTest::newRow("input method word") << QStringList{ "<IM>显示" } << 0 << 7 << 2;
+    QTest::newRow("curly quote") << QStringList{ "“" } << 0 << 6 << 1;
+}
+
+void TestMainWindow::typeAhead()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(int, gapMs);
+    QFETCH(int, row);
+    QFETCH(int, runs);
+
+    list()->setFocus();
+    QSignalSpy picked(list(), &CategoryListBox::userPicked);
+    for (const QString &step : steps) {
+        if (step == QLatin1String("<BS>")) {
+            QTest::keyClick(list(), Qt::Key_Backspace);
+        } else if (step == QLatin1String("<Enter>")) {
+            QTest::keyClick(list(), Qt::Key_Return);
+        } else if (step == QLatin1String("<Esc>")) {
+            QTest::keyClick(list(), Qt::Key_Escape);
+        } else if (step.startsWith(QLatin1String("<IM>"))) {
+            QInputMethodEvent event;
+            event.setCommitString(step.mid(4));
+            QApplication::sendEvent(list(), &event);
+        } else {
+            // Any character, not only those with a key of their own (QTest::keyClicks' limit).
+            for (const QChar c : step) {
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+                QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+                QApplication::sendEvent(list(), &press);
+                QApplication::sendEvent(list(), &release);
+            }
+        }
+        m_now += gapMs;
+    }
+    QCOMPARE(list()->currentRow(), row);
+    QCOMPARE(picked.count(), runs);
+    QCOMPARE(memo()->toPlainText(), row < 0 ? introText : shownText(row));
+}
+
+void TestMainWindow::typedCharactersGoNoFurther()
+{
+    // A typed letter stops at the list; Backspace, Enter and Escape go on to the list's own
+    // handling (Enter activates the entry).
+    list()->setFocus();
+    QSignalSpy activated(list(), &QListWidget::itemActivated);
+    QTest::keyClicks(list(), QStringLiteral("S"));
+    QTest::keyClick(list(), Qt::Key_Return);
+    QCOMPARE(activated.count(), 1);
+    m_now += 1000;
+    QTest::keyClicks(list(), QStringLiteral("x")); // no match: swallowed, nothing changes
+    QCOMPARE(list()->currentRow(), 3);
+}
+
+void TestMainWindow::memoRules()
+{
+    // The user's typing goes when another category is picked.
+    clickRow(1);
+    memo()->setFocus();
+    QTest::keyClicks(memo(), QStringLiteral("my notes"));
+    QVERIFY(memo()->toPlainText().contains(QLatin1String("my notes")));
+    clickRow(2);
+    QCOMPARE(memo()->toPlainText(), shownText(2));
+
+    // The same text again leaves caret and scroll position where they were.
+    QTextCursor cursor = memo()->textCursor();
+    cursor.setPosition(40);
+    memo()->setTextCursor(cursor);
+    list()->setFocus();
+    QTest::keyClicks(list(), QStringLiteral("A"));
+    QCOMPARE(memo()->textCursor().position(), 40);
+
+    // Enter makes a line break in the text area; Tab leaves it.
+    memo()->setFocus();
+    const int lines = memo()->blockCount();
+    QTest::keyClick(memo(), Qt::Key_Return);
+    QCOMPARE(memo()->blockCount(), lines + 1);
+    QTest::keyClick(memo(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), control<QWidget>("Button3"));
+}
+
+void TestMainWindow::tabOrder_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QStringList>("cycle");
+    QTest::newRow("categories") << 0
+                                << QStringList{ "Button1", "Button2", "PageControl1", "ListBox1",
+                                                "Memo1",   "Button3", "Button4",      "Button1" };
+    QTest::newRow("about") << 1 << QStringList{ "Button1", "Button2", "PageControl1", "Button3", "Button4", "Button1" };
+}
+
+void TestMainWindow::tabOrder()
+{
+    QFETCH(int, page);
+    QFETCH(QStringList, cycle);
+    control<QTabWidget>("PageControl1")->setCurrentIndex(page);
+    control<QWidget>("Button1")->setFocus();
+
+    // The tab bar stands for the page control.
+    const auto focusName = [] {
+        QWidget *w = QApplication::focusWidget();
+        if (w && qobject_cast<QTabBar *>(w))
+            w = w->parentWidget();
+        return w ? w->objectName() : QString();
+    };
+    QCOMPARE(focusName(), cycle.first());
+    for (qsizetype i = 1; i < cycle.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(focusName(), cycle.at(i));
+    }
+    for (qsizetype i = cycle.size() - 2; i >= 0; --i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(focusName(), cycle.at(i));
+    }
+}
+
+void TestMainWindow::errorText_data()
+{
+    QTest::addColumn<QStringList>("chain"); // outermost first, each nested in the one before
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("letter gets a full stop") << QStringList{ "Resource Resource_0 not found" }
+                                             << "Resource Resource_0 not found.";
+    QTest::newRow("Chinese gets a full stop") << QStringList{ "找不到" } << "找不到.";
+    QTest::newRow("full stop kept") << QStringList{ "Done." } << "Done.";
+    QTest::newRow("space") << QStringList{ "Done " } << "Done ";
+    QTest::newRow("exclamation") << QStringList{ "Done!" } << "Done!";
+    QTest::newRow("parenthesis") << QStringList{ "Done (twice)" } << "Done (twice)";
+    QTest::newRow("slash is above the full stop") << QStringList{ "a/" } << "a/.";
+    QTest::newRow("digit") << QStringList{ "code 7" } << "code 7.";
+    QTest::newRow("empty") << QStringList{ "" } << "";
+    QTest::newRow("nested: innermost") << QStringList{ "outer", "inner" } << "inner.";
+    QTest::newRow("three deep") << QStringList{ "outer", "middle", "inner" } << "inner.";
+    QTest::newRow("innermost empty: outer") << QStringList{ "outer", "middle", "" } << "outer.";
+}
+
+namespace {
+
+[[noreturn]] void throwChain(const QStringList &chain, qsizetype level)
+{
+    const std::string message = chain.at(level).toStdString();
+    if (level + 1 == chain.size())
+        throw std::runtime_error(message);
+    try {
+        throwChain(chain, level + 1);
+    } catch (...) {
+        std::throw_with_nested(std::runtime_error(message));
+    }
+}
+
+} // namespace
+
+void TestMainWindow::errorText()
+{
+    QFETCH(QStringList, chain);
+    QFETCH(QString, text);
+    try {
+        throwChain(chain, 0);
+    } catch (const std::exception &error) {
+        QCOMPARE(errorMessageText(error), text);
+    }
+}
+
+void TestMainWindow::loaderFailureShowsErrorBox()
+{
+    clickRow(4);
+    const QString before = memo()->toPlainText();
+    list()->setCurrentRow(-1); // nothing selected: no text for "category -1"
+
+    // Through the event loop, as a real event handler is called.
+    const SeenBox box = watchForMessageBox([this] {
+        QMetaObject::invokeMethod(
+            m_form.get(), [this] { m_form->ListBox1Click(list()); }, Qt::QueuedConnection);
+    });
+    QVERIFY(box.shown);
+    QCOMPARE(box.title, QStringLiteral("Tavrelin"));
+    QCOMPARE(box.text, QStringLiteral("Resource Resource_0 not found."));
+    QCOMPARE(box.icon, QMessageBox::Critical);
+    QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(box.owner, m_form.get());
+
+    // The program goes on and the window keeps its state.
+    QCOMPARE(memo()->toPlainText(), before);
+    QVERIFY(m_form->isVisible());
+    clickRow(5);
+    QCOMPARE(memo()->toPlainText(), shownText(5));
+}
+
+void TestMainWindow::silentAbortShowsNothing()
+{
+    const SeenBox box = watchForMessageBox(
+        [this] {
+            QMetaObject::invokeMethod(
+                m_form.get(), [] { throw SilentAbort(); }, Qt::QueuedConnection);
+        },
+        200);
+    QVERIFY(!box.shown);
+    QVERIFY(m_form->isVisible());
+}
+
+void TestMainWindow::styles()
+{
+    const StyleRegistry registry = StyleRegistry::embedded();
+    QVERIFY(registry.find(u"Tavrelin Light"));
+    QCOMPARE(registry.find(u"tavrelin LIGHT"), registry.find(u"Tavrelin Light"));
+    QVERIFY(registry.trySetStyle(u"TAVRELIN LIGHT", true));
+    QVERIFY(qApp->styleSheet().contains(QLatin1String("QTabBar::tab")));
+
+    const QString sheetBefore = qApp->styleSheet();
+    bool result = true;
+    const SeenBox box = watchForMessageBox([&] { result = registry.trySetStyle(u"Nope", true); });
+    QVERIFY(!result);
+    QVERIFY(box.shown);
+    QCOMPARE(box.text, QStringLiteral("Style 'Nope' not found"));
+    QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Close));
+    QCOMPARE(qApp->styleSheet(), sheetBefore);
+    qApp->setStyleSheet(QString());
+
+    StyleRegistry own;
+    QVERIFY(!own.registerStyle("QWidget { color: red; }")); // no name inside: not a style
+    QVERIFY(own.registerStyle("/* tavrelin-style\n   name:  Night Ink \n   base: Fusion */\nQWidget {}"));
+    QVERIFY(own.find(u"night ink"));
+    QCOMPARE(own.find(u"night ink")->baseStyle, QStringLiteral("Fusion"));
+}
+
+void TestMainWindow::exitCloses_data()
+{
+    QTest::addColumn<int>("key"); // 0: mouse click
+    QTest::newRow("click") << 0;
+    QTest::newRow("Enter on the focused Exit button") << int(Qt::Key_Return);
+    QTest::newRow("Space on the focused Exit button") << int(Qt::Key_Space);
+}
+
+void TestMainWindow::exitCloses()
+{
+    QFETCH(int, key);
+    // Closing the window ends the program (the end-to-end test sees the exit status); here the
+    // window must close, and count as one whose closing quits.
+    auto *exit = control<QPushButton>("Button1");
+    if (key == 0)
+        QTest::mouseClick(exit, Qt::LeftButton);
+    else
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key)); // focus is on Exit at start
+    QVERIFY(!m_form->isVisible());
+    QVERIFY(m_form->testAttribute(Qt::WA_QuitOnClose));
+}
+
+int main(int argc, char **argv)
+{
+    Application application(argc, argv);
+    application.setTitle(QStringLiteral("Tavrelin"));
+    application.setQuitOnLastWindowClosed(false); // the test goes on after Exit
+    TestMainWindow test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_mainwindow.moc"
