@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libicu-dev
   fonts-wqy-microhei
-  xvfb xdotool xclip x11-utils imagemagick
+  xvfb xdotool xclip x11-utils imagemagick openbox wmctrl
   clang-14 libclang-rt-14-dev
   libbenchmark-dev
   binutils-mingw-w64-x86-64
