@@ -36,14 +36,17 @@ QString errorMessageText(const std::exception &error)
     return text;
 }
 
-Application::Application(int &argc, char **argv) : QApplication(argc, argv)
+void installFontSubstitutes()
 {
-    // The window's font is Microsoft YaHei; where it is missing, a Simplified Chinese sans font
-    // of the system stands in, so that no text shows as boxes.
     QFont::insertSubstitutions(QStringLiteral("微软雅黑"),
                                { QStringLiteral("Microsoft YaHei"), QStringLiteral("PingFang SC"),
                                  QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Sans CJK SC"),
                                  QStringLiteral("Source Han Sans SC"), QStringLiteral("Droid Sans Fallback") });
+}
+
+Application::Application(int &argc, char **argv) : QApplication(argc, argv)
+{
+    installFontSubstitutes();
 }
 
 bool Application::notify(QObject *receiver, QEvent *event)

@@ -20,6 +20,10 @@ public:
 // when the text ends in a character above U+002E.
 QString errorMessageText(const std::exception &error);
 
+// The window's font is Microsoft YaHei; where it is missing, a Simplified Chinese sans font of
+// the system stands in, so that no text shows as boxes.
+void installFontSubstitutes();
+
 // The application object. It is the one place that catches: an exception leaving an event
 // handler is shown in an error box titled with the application title, and the program goes on.
 class Application : public QApplication

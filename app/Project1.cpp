@@ -14,8 +14,10 @@ int main(int argc, char *argv[])
 {
     tavrelin::Application application(argc, argv);
     application.setApplicationName(ApplicationTitle);
+    // Sizes for title bars and task switchers; larger ones only slow the first show, as every
+    // size is decoded and sent to the window system.
     QIcon icon;
-    for (const int size : { 16, 24, 32, 48, 64, 128, 256 })
+    for (const int size : { 16, 24, 32, 48, 64 })
         icon.addFile(QStringLiteral(":/icons/tavrelin-%1.png").arg(size), QSize(size, size));
     application.setWindowIcon(icon);
     // The main window gets its own taskbar entry, showing its caption: Qt's default.

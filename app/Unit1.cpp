@@ -27,13 +27,14 @@ QFont layoutFont(int pixelHeight)
 TForm1::TForm1(QWidget *parent) : QWidget(parent)
 {
     Form1 = this;
+    // The window's font first, so that the controls are laid out once, in the font they show.
+    setFont(layoutFont(16));
     setupUi(this);
 
     // Fixed frame with system menu and minimise only: no maximise, no resizing.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
     setFixedSize(674, 508);
-    setFont(layoutFont(16));
     ListBox1->setFont(layoutFont(14));
     Memo1->setFont(layoutFont(12));
     Memo1->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);

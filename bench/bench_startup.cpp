@@ -1,0 +1,149 @@
+// SPDX-License-Identifier: MIT
+// Start-up benchmark: time from process start to the first painted window, and resident memory
+// once shown, for Tavrelin and for a floor program (a bare Qt window of the same size with one
+// line of Chinese text), alternated in one run. Prints medians and the ratios to the floor.
+//
+// Usage (on an X display with nothing else mapped, e.g. a fresh Xvfb):
+//   bench_startup PROGRAM FLOOR [RUNS]
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <signal.h>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <vector>
+
+extern char **environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Sample
+{
+    double startupMs = 0;
+    double rssMiB = 0;
+};
+
+// A viewable top-level window of the given size, or 0.
+Window findWindow(Display *display, unsigned width, unsigned height)
+{
+    Window root = DefaultRootWindow(display), parent = 0, *children = nullptr;
+    unsigned count = 0;
+    Window found = 0;
+    if (!XQueryTree(display, root, &root, &parent, &children, &count))
+        return 0;
+    for (unsigned i = 0; i < count && !found; ++i) {
+        XWindowAttributes a;
+        if (XGetWindowAttributes(display, children[i], &a) && a.map_state == IsViewable
+            && unsigned(a.width) == width && unsigned(a.height) == height)
+            found = children[i];
+    }
+    if (children)
+        XFree(children);
+    return found;
+}
+
+// Painted: a pixel inside the window is no longer the black of the empty screen.
+bool painted(Display *display, Window window)
+{
+    XImage *image = XGetImage(display, window, 20, 20, 1, 1, AllPlanes, ZPixmap);
+    if (!image)
+        return false;
+    const unsigned long pixel = XGetPixel(image, 0, 0);
+    XDestroyImage(image);
+    return pixel != BlackPixel(display, DefaultScreen(display));
+}
+
+double residentMiB(pid_t pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::strtod(line.c_str() + 6, nullptr) / 1024.0;
+    }
+    return 0;
+}
+
+int silentErrors(Display *, XErrorEvent *) { return 0; } // windows may vanish mid-query
+
+Sample runOnce(Display *display, const char *program)
+{
+    Sample sample;
+    const auto start = Clock::now();
+    pid_t pid = 0;
+    char *argv[] = { const_cast<char *>(program), nullptr };
+    if (posix_spawn(&pid, program, nullptr, nullptr, argv, environ) != 0) {
+        std::fprintf(stderr, "cannot start %s\n", program);
+        std::exit(1);
+    }
+    const auto deadline = start + std::chrono::seconds(20);
+    Window window = 0;
+    while (Clock::now() < deadline) {
+        if (!window)
+            window = findWindow(display, 674, 508);
+        if (window && painted(display, window))
+            break;
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    sample.startupMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300)); // settle before reading memory
+    sample.rssMiB = residentMiB(pid);
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+    // Let the server forget the window before the next start.
+    while (findWindow(display, 674, 508))
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return sample;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : (v[v.size() / 2] + v[(v.size() - 1) / 2]) / 2;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s PROGRAM FLOOR [RUNS]\n", argv[0]);
+        return 2;
+    }
+    const int runs = argc > 3 ? std::atoi(argv[3]) : 10;
+    Display *display = XOpenDisplay(nullptr);
+    if (!display) {
+        std::fprintf(stderr, "no X display\n");
+        return 2;
+    }
+    XSetErrorHandler(silentErrors);
+
+    runOnce(display, argv[1]); // warm the file cache for both
+    runOnce(display, argv[2]);
+    std::vector<double> programMs, floorMs, programMiB, floorMiB;
+    for (int i = 0; i < runs; ++i) {
+        const Sample p = runOnce(display, argv[1]);
+        const Sample f = runOnce(display, argv[2]);
+        programMs.push_back(p.startupMs);
+        programMiB.push_back(p.rssMiB);
+        floorMs.push_back(f.startupMs);
+        floorMiB.push_back(f.rssMiB);
+    }
+    const double pMs = median(programMs), fMs = median(floorMs), pMiB = median(programMiB), fMiB = median(floorMiB);
+    std::printf("runs: %d each, alternated; medians\n", runs);
+    std::printf("start to first paint: tavrelin %.1f ms, floor %.1f ms, ratio %.2fx (goal: at most 1.2x)\n", pMs, fMs,
+                pMs / fMs);
+    std::printf("resident memory:      tavrelin %.1f MiB, floor %.1f MiB, ratio %.2fx (goal: at most 1.2x)\n", pMiB,
+                fMiB, pMiB / fMiB);
+    XCloseDisplay(display);
+    return 0;
+}

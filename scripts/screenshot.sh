@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Starts the built program on a virtual X display (Xvfb, openbox), saves a screenshot of its
+# window, frame included, and ends it. QT_SCALE_FACTOR, if set, is passed on.
+# Usage: screenshot.sh PROGRAM OUTPUT.png [CATEGORY_ROW]
+set -euo pipefail
+program=$1 output=$2 row=${3:-}
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp >/dev/null 2>&1 &
+pids+=($!)
+exec 3>&-
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(head -n1 "$work/display")"
+openbox --sm-disable >/dev/null 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
+
+"$program" >/dev/null 2>&1 &
+pids+=($!)
+win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tavrelin1\.0\.20140126$' | head -n1)
+sleep 0.5
+if [ -n "$row" ]; then
+    scale=${QT_SCALE_FACTOR:-1}
+    xdotool mousemove --window "$win" "$(awk "BEGIN{print int(80*$scale)}")" \
+        "$(awk "BEGIN{print int((65 + 20*$row)*$scale)}")" click 1
+    sleep 0.3
+fi
+# The window manager's frame is the topmost ancestor below the root window.
+root=$(xwininfo -root | awk '/Window id:/{print $4}')
+frame=$win
+while :; do
+    parent=$(xwininfo -tree -id "$frame" | awk '/Parent window id:/{print $4}')
+    [ -z "$parent" ] || [ "$parent" = "$root" ] && break
+    frame=$parent
+done
+read -r x y w h < <(xwininfo -id "$frame" |
+    awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}')
+mkdir -p "$(dirname "$output")"
+import -window root -crop "${w}x${h}+${x}+${y}" +repage "$output"
+echo "Screenshot saved to $output (${w}x${h})"
