@@ -11,7 +11,7 @@ packages=(
   xvfb xdotool xclip x11-utils imagemagick openbox wmctrl
   clang-14 libclang-rt-14-dev
   libbenchmark-dev
-  binutils-mingw-w64-x86-64
+  binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
   desktop-file-utils appstream
 )
 
