@@ -13,4 +13,8 @@ ctest --test-dir build --output-on-failure
 CC=clang-14 CXX=clang++-14 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DTAVRELIN_SANITIZE=address,undefined -DTAVRELIN_FUZZ=ON -DTAVRELIN_BUILD_BENCH=OFF
 cmake --build build-asan
+# Leak detection on, for the tests and for the real program the end-to-end tests start.
+export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1
+export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 ctest --test-dir build-asan --output-on-failure

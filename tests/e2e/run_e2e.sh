@@ -88,7 +88,7 @@ ended_with() { # ended_with STATUS: the program ended by itself with that status
     done
     wait "$app_pid"
     local status=$?
-    equals "$status" "$1"
+    equals "$status" "$1" || { tail -n 30 "$work/program.log"; return 1; }
 }
 running() { kill -0 "$app_pid" 2>/dev/null && xdotool search --onlyvisible --name "^${title//./\\.}\$" >/dev/null; }
 
