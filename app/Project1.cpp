@@ -4,6 +4,7 @@
 #include "StyleRegistry.h"
 #include "Unit1.h"
 
+#include <QDir>
 #include <QIcon>
 
 namespace {
@@ -14,11 +15,12 @@ int main(int argc, char *argv[])
 {
     tavrelin::Application application(argc, argv);
     application.setApplicationName(ApplicationTitle);
-    // Sizes for title bars and task switchers; larger ones only slow the first show, as every
-    // size is decoded and sent to the window system.
+    // Only the sizes title bars and task switchers use are embedded: every size is decoded and
+    // sent to the window system at the first show.
     QIcon icon;
-    for (const int size : { 16, 24, 32, 48, 64 })
-        icon.addFile(QStringLiteral(":/icons/tavrelin-%1.png").arg(size), QSize(size, size));
+    const QDir icons(QStringLiteral(":/icons"));
+    for (const QString &file : icons.entryList(QDir::Files))
+        icon.addFile(icons.filePath(file));
     application.setWindowIcon(icon);
     // The main window gets its own taskbar entry, showing its caption: Qt's default.
     application.setTitle(ApplicationTitle);

@@ -41,6 +41,9 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     Label1->setText(QStringLiteral("Orvessa ") + tavrelin::webHost(tavrelin::WebSite::Maker)
                     + QStringLiteral("      我为人人 人人为我"));
     placeAtDesktopCentre();
+    // Screen readers name the tabs in Chinese; the first tab's caption is only the product title.
+    PageControl1->tabBar()->setAccessibleTabName(0, QStringLiteral("Tavrelin 快捷键"));
+    PageControl1->tabBar()->setAccessibleTabName(1, QStringLiteral("关于"));
 
     // Tab order. The page control takes the focus through its tab bar, so the chain names that.
     m_tabOrder = { Button1, Button2, PageControl1->tabBar(), ListBox1, Memo1, Button3, Button4 };

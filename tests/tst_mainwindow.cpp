@@ -6,7 +6,10 @@
 #include "StyleRegistry.h"
 #include "Unit1.h"
 #include "expected_category_texts.h"
+#include "message_box_watch.h"
 
+#include <QAccessible>
+#include <QClipboard>
 #include <QInputMethodEvent>
 #include <QMessageBox>
 #include <QSignalSpy>
@@ -19,47 +22,6 @@
 using namespace tavrelin;
 
 namespace {
-
-// What a modal message box showed before the helper dismissed it.
-struct SeenBox
-{
-    bool shown = false;
-    QString title;
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QMessageBox::StandardButtons buttons;
-    QWidget *owner = nullptr;
-    bool ownerEnabled = true;
-};
-
-// Runs `trigger`, which may open a modal message box, and dismisses the box when it comes.
-SeenBox watchForMessageBox(const std::function<void()> &trigger, int waitMs = 2000)
-{
-    SeenBox seen;
-    QTimer poll;
-    poll.setInterval(5);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || seen.shown)
-            return;
-        seen.shown = true;
-        seen.title = box->windowTitle();
-        seen.text = box->text();
-        seen.icon = box->icon();
-        seen.buttons = box->standardButtons();
-        seen.owner = box->parentWidget();
-        seen.ownerEnabled = seen.owner && seen.owner->isEnabled();
-        box->done(0);
-    });
-    poll.start();
-    trigger();
-    QTest::qWait(0);
-    QElapsedTimer waited;
-    waited.start();
-    while (!seen.shown && waited.elapsed() < waitMs && QApplication::activeModalWidget())
-        QTest::qWait(5);
-    return seen;
-}
 
 QString shownText(int category)
 {
@@ -98,6 +60,9 @@ private slots:
     void errorText();
     void loaderFailureShowsErrorBox();
     void silentAbortShowsNothing();
+    void accessibleNames_data();
+    void accessibleNames();
+    void largePaste();
     void styles();
     void exitCloses_data();
     void exitCloses();
@@ -497,6 +462,50 @@ void TestMainWindow::silentAbortShowsNothing()
         200);
     QVERIFY(!box.shown);
     QVERIFY(m_form->isVisible());
+}
+
+void TestMainWindow::accessibleNames_data()
+{
+    QTest::addColumn<QString>("target"); // object name, or "tab N"
+    QTest::addColumn<QString>("name");
+    QTest::newRow("category list") << "ListBox1" << "快捷键类别";
+    QTest::newRow("text area") << "Memo1" << "快捷键说明";
+    QTest::newRow("Exit") << "Button1" << "退出";
+    QTest::newRow("update") << "Button2" << "软件更新";
+    QTest::newRow("Zeltaro") << "Button3" << "打开 Zeltaro 网站";
+    QTest::newRow("Pellavin") << "Button4" << "打开 Pellavin 网站";
+    QTest::newRow("pages") << "PageControl1" << "页面";
+    QTest::newRow("first tab") << "tab 0" << "Tavrelin 快捷键";
+    QTest::newRow("About tab") << "tab 1" << "关于";
+}
+
+void TestMainWindow::accessibleNames()
+{
+    QFETCH(QString, target);
+    QFETCH(QString, name);
+
+    QAccessibleInterface *iface = nullptr;
+    if (target.startsWith(QLatin1String("tab "))) {
+        QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(control<QTabWidget>("PageControl1")->tabBar());
+        QVERIFY(bar);
+        iface = bar->child(target.mid(4).toInt());
+    } else {
+        iface = QAccessible::queryAccessibleInterface(m_form->findChild<QWidget *>(target));
+    }
+    QVERIFY(iface);
+    QCOMPARE(iface->text(QAccessible::Name), name);
+}
+
+void TestMainWindow::largePaste()
+{
+    // A few megabytes pasted into the text area: taken, and replaced by the next pick.
+    const QString big = QString(QStringLiteral("快捷键 Ctrl+C 复制\n")).repeated(250'000); // about 4 MB of UTF-16
+    QApplication::clipboard()->setText(big);
+    memo()->setFocus();
+    QTest::keySequence(memo(), QKeySequence::Paste);
+    QVERIFY(memo()->document()->characterCount() > big.size() / 2);
+    clickRow(0);
+    QCOMPARE(memo()->toPlainText(), shownText(0));
 }
 
 void TestMainWindow::styles()
