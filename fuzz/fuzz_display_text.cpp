@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 // Any bytes through decoding and display-text rules: never a crash, never a sanitizer report,
-// and the text always keeps the shape the text area relies on.
+// and the text always keeps the shape the text area relies on. The first four bytes also pick a
+// category index: the loader yields its text or fails with exactly the defined error.
 #include "CategoryText.h"
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -36,5 +38,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             check(i > 0 && text.at(i - 1).isHighSurrogate());
     }
     check(!text.contains(u"<br>")); // every marker became a break
+
+    if (size >= sizeof(int32_t)) {
+        int32_t index;
+        std::memcpy(&index, data, sizeof index);
+        try {
+            const QString category = tavrelin::loadCategoryText(index);
+            check(index >= 0 && index < 8 && category.endsWith(u"\r\n"));
+        } catch (const tavrelin::ResourceNotFound &e) {
+            check(index < 0 || index >= 8);
+            check(QString::fromUtf8(e.what())
+                  == QStringLiteral("Resource Resource_%1 not found").arg(qint64(index) + 1));
+        }
+    }
     return 0;
 }

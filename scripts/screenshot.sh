@@ -5,28 +5,14 @@
 set -euo pipefail
 program=$1 output=$2 row=${3:-}
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-exec 3>&-
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$work/display")"
-openbox --sm-disable >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
+source "$(dirname "$0")/xsession.sh"
+trap xsession_stop EXIT
+xsession_start 2800x2000
 
 "$program" >/dev/null 2>&1 &
-pids+=($!)
-win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tavrelin1\.0\.20140126$' | head -n1)
+XSESSION_PIDS+=($!)
+win=$(xsession_main_window)
+[ -n "$win" ] || { echo "The window did not appear" >&2; exit 1; }
 sleep 0.5
 if [ -n "$row" ]; then
     scale=${QT_SCALE_FACTOR:-1}

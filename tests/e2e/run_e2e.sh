@@ -8,50 +8,20 @@
 set -uo pipefail
 
 program=$1 content=$2 maker_host=$3 zeltaro_host=$4 pellavin_host=$5
-title='Tavrelin1.0.20140126'
 query='/?qq=velquor1.0.20140126'
 
+source "$(dirname "$0")/../../scripts/xsession.sh"
+source "$(dirname "$0")/e2e_lib.sh"
 work=$(mktemp -d)
-pids=()
 cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-    wait 2>/dev/null
+    [ -n "${app_pid:-}" ] && kill "$app_pid" 2>/dev/null
+    xsession_stop
     rm -rf "$work"
 }
 trap cleanup EXIT
 
-passed=0 failed=0
-check() { # check DESCRIPTION COMMAND...
-    local what=$1
-    shift
-    if "$@"; then
-        passed=$((passed + 1))
-        echo "ok:   $what"
-    else
-        failed=$((failed + 1))
-        echo "FAIL: $what"
-    fi
-}
-equals() { [ "$1" = "$2" ] || { printf '  expected: %q\n  actual:   %q\n' "$2" "$1"; return 1; }; }
-wait_for() { # wait_for SECONDS COMMAND...: polls until the command succeeds
-    local deadline=$((SECONDS + $1))
-    shift
-    until "$@"; do
-        [ "$SECONDS" -lt "$deadline" ] || return 1
-        sleep 0.1
-    done
-}
-
 # --- X server and window manager ------------------------------------------------------------
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-exec 3>&-
-wait_for 10 test -s "$work/display" || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")"
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-pids+=($!)
-wait_for 10 wmctrl -m >/dev/null 2>&1 || { echo "openbox did not start"; exit 1; }
+xsession_start 1280x800 || exit 1
 
 # --- the stand-in opener --------------------------------------------------------------------
 mkdir -p "$work/bin"
@@ -62,35 +32,6 @@ cat >"$work/bin/xdg-open" <<STANDIN
 exit \$(cat "$work/opener-status" 2>/dev/null || echo 0)
 STANDIN
 chmod +x "$work/bin/xdg-open"
-
-app_pid='' win=''
-start_program() {
-    : >"$work/opened"
-    env PATH="$work/bin" "$program" >"$work/program.log" 2>&1 &
-    app_pid=$!
-    win=$(timeout 20 xdotool search --sync --onlyvisible --name "^${title//./\\.}\$" | head -n1)
-    [ -n "$win" ] && sleep 0.3 # let the first paint settle before input
-}
-click() { xdotool mousemove --window "$win" "$1" "$2" click 1; sleep 0.15; }
-# The text area's whole text, through the clipboard.
-memo_text() {
-    click 400 300
-    xdotool key --window "$win" ctrl+a ctrl+c
-    sleep 0.2
-    xclip -o -selection clipboard
-}
-expected_text() { iconv -f CP936 -t UTF-8 "$content/Resource_$1.txt" | tr -d '\r'; }
-ended_with() { # ended_with STATUS: the program ended by itself with that status
-    local deadline=$((SECONDS + 10))
-    while kill -0 "$app_pid" 2>/dev/null; do
-        [ "$SECONDS" -lt "$deadline" ] || { kill "$app_pid"; return 1; }
-        sleep 0.1
-    done
-    wait "$app_pid"
-    local status=$?
-    equals "$status" "$1" || { tail -n 30 "$work/program.log"; return 1; }
-}
-running() { kill -0 "$app_pid" 2>/dev/null && xdotool search --onlyvisible --name "^${title//./\\.}\$" >/dev/null; }
 
 # Client-area positions of the controls, as laid out.
 list_x=80 list_first_y=65 list_step=20

@@ -1,0 +1,61 @@
+# SPDX-License-Identifier: MIT
+# Sourced by the end-to-end scripts: checks that count, and driving the program as a person
+# would. Expects $work (a scratch folder), $program and $content to be set.
+
+passed=0 failed=0
+check() { # check DESCRIPTION COMMAND...
+    local what=$1
+    shift
+    if "$@"; then
+        passed=$((passed + 1))
+        echo "ok:   $what"
+    else
+        failed=$((failed + 1))
+        echo "FAIL: $what"
+    fi
+}
+equals() { [ "$1" = "$2" ] || { printf '  expected: %q\n  actual:   %q\n' "$2" "$1"; return 1; }; }
+wait_for() { # wait_for SECONDS COMMAND...: polls until the command succeeds
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.1
+    done
+}
+
+app_pid='' win=''
+start_program() {
+    : >"$work/opened"
+    env PATH="$work/bin" "$program" >"$work/program.log" 2>&1 &
+    app_pid=$!
+    win=$(xsession_main_window)
+    [ -n "$win" ] && sleep 0.3 # let the first paint settle before input
+}
+# Clicks at a position of the window's layout, scaled as the window is (QT_SCALE_FACTOR).
+click() {
+    local scale=${QT_SCALE_FACTOR:-1}
+    xdotool mousemove --window "$win" "$(awk "BEGIN{print int($1 * $scale)}")" \
+        "$(awk "BEGIN{print int($2 * $scale)}")" click 1
+    sleep 0.15
+}
+# The text area's whole text, through the clipboard.
+memo_text() {
+    click 400 300
+    xdotool key --window "$win" ctrl+a ctrl+c
+    sleep 0.2
+    xclip -o -selection clipboard
+}
+expected_text() { iconv -f CP936 -t UTF-8 "$content/Resource_$1.txt" | tr -d '\r'; }
+ended_with() { # ended_with STATUS: the program ended by itself with that status
+    local deadline=$((SECONDS + 10))
+    while kill -0 "$app_pid" 2>/dev/null; do
+        [ "$SECONDS" -lt "$deadline" ] || { kill "$app_pid"; return 1; }
+        sleep 0.1
+    done
+    wait "$app_pid"
+    local status=$?
+    equals "$status" "$1" || { tail -n 30 "$work/program.log"; return 1; }
+}
+running() { kill -0 "$app_pid" 2>/dev/null && xdotool search --onlyvisible --name '^Tavrelin1\.0\.20140126$' >/dev/null; }
+
