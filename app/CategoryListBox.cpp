@@ -5,6 +5,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyledItemDelegate>
 
 namespace {
 
@@ -33,17 +34,42 @@ private:
 
 constexpr char16_t backspace = u'\b';
 
+// Draws entries the standard way, at the list's fixed item height.
+class FixedHeightDelegate : public QStyledItemDelegate
+{
+public:
+    explicit FixedHeightDelegate(CategoryListBox *list) : QStyledItemDelegate(list), m_list(list) { }
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        if (m_list->itemHeight() > 0)
+            size.setHeight(m_list->itemHeight());
+        return size;
+    }
+
+private:
+    const CategoryListBox *const m_list;
+};
+
 } // namespace
 
 CategoryListBox::CategoryListBox(QWidget *parent) : QListWidget(parent), m_clock(monotonicMs)
 {
     setAttribute(Qt::WA_InputMethodEnabled);
+    setItemDelegate(new FixedHeightDelegate(this));
     connect(this, &QListWidget::currentRowChanged, this, &CategoryListBox::onCurrentRowChanged);
 }
 
 void CategoryListBox::setClock(Clock clock)
 {
     m_clock = std::move(clock);
+}
+
+void CategoryListBox::setItemHeight(int height)
+{
+    m_itemHeight = height;
+    doItemsLayout();
 }
 
 void CategoryListBox::keyboardSearch(const QString &) { }

@@ -13,6 +13,8 @@
 class CategoryListBox : public QListWidget
 {
     Q_OBJECT
+    // Height of every entry in pixels, whatever the font; 0 lets the font decide.
+    Q_PROPERTY(int itemHeight READ itemHeight WRITE setItemHeight)
 
 public:
     using Clock = std::function<qint64()>; // milliseconds, monotonic
@@ -20,6 +22,9 @@ public:
     static constexpr qint64 typeAheadDelayMs = 500;
 
     explicit CategoryListBox(QWidget *parent = nullptr);
+
+    int itemHeight() const { return m_itemHeight; }
+    void setItemHeight(int height);
 
     // Tests replace the clock so that they need not sleep.
     void setClock(Clock clock);
@@ -48,6 +53,7 @@ private:
     void onCurrentRowChanged();
 
     Clock m_clock;
+    int m_itemHeight = 0;
     QString m_searchText;
     qint64 m_lastKeyMs = 0;
     int m_userInputDepth = 0; // > 0 while a mouse or key event of the user is handled

@@ -6,6 +6,8 @@
 
 #include <QDir>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 
 namespace {
 const QString ApplicationTitle = QStringLiteral("Tavrelin");
@@ -16,11 +18,15 @@ int main(int argc, char *argv[])
     tavrelin::Application application(argc, argv);
     application.setApplicationName(ApplicationTitle);
     // Only the sizes title bars and task switchers use are embedded: every size is decoded and
-    // sent to the window system at the first show.
+    // sent to the window system at the first show. They are read as PNG outright; asking the
+    // image plugins what the files are would load every one of them.
     QIcon icon;
     const QDir icons(QStringLiteral(":/icons"));
-    for (const QString &file : icons.entryList(QDir::Files))
-        icon.addFile(icons.filePath(file));
+    for (const QString &file : icons.entryList(QDir::Files)) {
+        QImageReader reader(icons.filePath(file), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
     application.setWindowIcon(icon);
     // The main window gets its own taskbar entry, showing its caption: Qt's default.
     application.setTitle(ApplicationTitle);

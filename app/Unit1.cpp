@@ -37,6 +37,15 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     setFixedSize(674, 508);
     ListBox1->setFont(layoutFont(14));
     Memo1->setFont(layoutFont(12));
+    // The list entries and the introduction come after the fonts, so that their text is laid
+    // out once, in the size it shows in.
+    ListBox1->addItems({ QStringLiteral("常见用法"), QStringLiteral("Ctrl快捷键"), QStringLiteral("Alt快捷键"),
+                         QStringLiteral("Shift快捷键"), QStringLiteral("对话框快捷键"),
+                         QStringLiteral("辅助键盘快捷键"), QStringLiteral("“Windows资源管理器”"),
+                         QStringLiteral("显示或隐藏“开始”功能") });
+    Memo1->setPlainText(QStringLiteral("Tavrelin\n"
+                                       "简介： Tavrelin，Tavrelin。它包括常用的快捷键，ctrl快捷\n"
+                                       "键,Alt快捷键等，分类清楚，方便您查找不同的键盘快捷键，提高您的工作效率。"));
     Memo1->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     Label1->setText(QStringLiteral("Orvessa ") + tavrelin::webHost(tavrelin::WebSite::Maker)
                     + QStringLiteral("      我为人人 人人为我"));

@@ -157,6 +157,7 @@ void TestMainWindow::startState()
     QCOMPARE(list()->count(), 8);
     for (int i = 0; i < 8; ++i)
         QCOMPARE(list()->item(i)->text(), QString::fromUtf16(expected::categories().at(i).listEntry));
+    QCOMPARE(list()->visualItemRect(list()->item(0)).height(), 20);
     QCOMPARE(list()->currentRow(), -1);
     QVERIFY(list()->selectedItems().isEmpty());
     QCOMPARE(memo()->toPlainText(), introText);
