@@ -7,16 +7,8 @@
 set -uo pipefail
 program=$1 content=$2 shots=$3
 
-source "$(dirname "$0")/../../scripts/xsession.sh"
 source "$(dirname "$0")/e2e_lib.sh"
-work=$(mktemp -d)
-cleanup() {
-    [ -n "${app_pid:-}" ] && kill "$app_pid" 2>/dev/null
-    xsession_stop
-    rm -rf "$work"
-}
-trap cleanup EXIT
-xsession_start 2800x2000 || exit 1
+e2e_begin 2800x2000
 mkdir -p "$shots"
 
 for scale in 1.5 2; do

@@ -1,6 +1,21 @@
 # SPDX-License-Identifier: MIT
-# Sourced by the end-to-end scripts: checks that count, and driving the program as a person
-# would. Expects $work (a scratch folder), $program and $content to be set.
+# Sourced by the end-to-end scripts: a virtual display, checks that count, and driving the
+# program as a person would. Expects $program and $content to be set.
+
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xsession.sh"
+
+# e2e_begin SCREEN_SIZE: a scratch folder in $work and a virtual display with a window manager,
+# both gone when the script ends, with the program if it still runs.
+e2e_begin() {
+    work=$(mktemp -d)
+    trap e2e_end EXIT
+    xsession_start "$1" || exit 1
+}
+e2e_end() {
+    [ -n "${app_pid:-}" ] && kill "$app_pid" 2>/dev/null
+    xsession_stop
+    rm -rf "$work"
+}
 
 passed=0 failed=0
 check() { # check DESCRIPTION COMMAND...

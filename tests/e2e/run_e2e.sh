@@ -10,18 +10,8 @@ set -uo pipefail
 program=$1 content=$2 maker_host=$3 zeltaro_host=$4 pellavin_host=$5
 query='/?qq=velquor1.0.20140126'
 
-source "$(dirname "$0")/../../scripts/xsession.sh"
 source "$(dirname "$0")/e2e_lib.sh"
-work=$(mktemp -d)
-cleanup() {
-    [ -n "${app_pid:-}" ] && kill "$app_pid" 2>/dev/null
-    xsession_stop
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-# --- X server and window manager ------------------------------------------------------------
-xsession_start 1280x800 || exit 1
+e2e_begin 1280x800
 
 # --- the stand-in opener --------------------------------------------------------------------
 mkdir -p "$work/bin"
