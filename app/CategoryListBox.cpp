@@ -38,7 +38,7 @@ constexpr char16_t backspace = u'\b';
 class FixedHeightDelegate : public QStyledItemDelegate
 {
 public:
-    explicit FixedHeightDelegate(CategoryListBox *list) : QStyledItemDelegate(list), m_list(list) { }
+    explicit FixedHeightDelegate(CategoryListBox *list) : QStyledItemDelegate(list), m_list(list) {}
 
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
@@ -72,7 +72,7 @@ void CategoryListBox::setItemHeight(int height)
     doItemsLayout();
 }
 
-void CategoryListBox::keyboardSearch(const QString &) { }
+void CategoryListBox::keyboardSearch(const QString &) {}
 
 void CategoryListBox::onCurrentRowChanged()
 {
@@ -131,8 +131,10 @@ void CategoryListBox::keyPressEvent(QKeyEvent *event)
 {
     const UserInput scope(m_userInputDepth);
     const QString text = event->text();
-    // Delete yields no character on every platform; X11 reports one.
-    if (text.isEmpty() || text == QLatin1String("\x7f")) {
+    // Delete yields no character on every platform, though X11 reports one; with Alt or the
+    // logo key held a letter is a command, not typing.
+    const bool command = event->modifiers() & (Qt::AltModifier | Qt::MetaModifier);
+    if (text.isEmpty() || text == QLatin1String("\x7f") || command) {
         QListWidget::keyPressEvent(event);
         return;
     }

@@ -42,8 +42,8 @@ Window findWindow(Display *display, unsigned width, unsigned height)
         return 0;
     for (unsigned i = 0; i < count && !found; ++i) {
         XWindowAttributes a;
-        if (XGetWindowAttributes(display, children[i], &a) && a.map_state == IsViewable
-            && unsigned(a.width) == width && unsigned(a.height) == height)
+        if (XGetWindowAttributes(display, children[i], &a) && a.map_state == IsViewable && unsigned(a.width) == width
+            && unsigned(a.height) == height)
             found = children[i];
     }
     if (children)
@@ -73,7 +73,10 @@ double residentMiB(pid_t pid)
     return 0;
 }
 
-int silentErrors(Display *, XErrorEvent *) { return 0; } // windows may vanish mid-query
+int silentErrors(Display *, XErrorEvent *)
+{
+    return 0;
+} // windows may vanish mid-query
 
 Sample runOnce(Display *display, const char *program)
 {

@@ -60,8 +60,8 @@ QString convert(UConverter *conv, QByteArrayView bytes)
     // No converter used here yields more than two UTF-16 units per input byte.
     QString out(bytes.size() * 2 + 1, Qt::Uninitialized);
     UErrorCode status = U_ZERO_ERROR;
-    const int32_t length = ucnv_toUChars(conv, reinterpret_cast<UChar *>(out.data()), int32_t(out.size()),
-                                         bytes.data(), int32_t(bytes.size()), &status);
+    const int32_t length = ucnv_toUChars(conv, reinterpret_cast<UChar *>(out.data()), int32_t(out.size()), bytes.data(),
+                                         int32_t(bytes.size()), &status);
     if (U_FAILURE(status))
         return {};
     out.truncate(length);

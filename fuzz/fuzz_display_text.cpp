@@ -20,18 +20,18 @@ void check(bool ok)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QString text = tavrelin::displayTextFromBytes(
-        QByteArrayView(reinterpret_cast<const char *>(data), qsizetype(size)));
+    const QString text =
+        tavrelin::displayTextFromBytes(QByteArrayView(reinterpret_cast<const char *>(data), qsizetype(size)));
 
     // Every line ends with CR LF, the last one too.
     check(text.isEmpty() || text.endsWith(u"\r\n"));
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
-        check(c != u'\0');                                                 // the first NUL ends the text
+        check(c != u'\0'); // the first NUL ends the text
         if (c == u'\r')
-            check(i + 1 < text.size() && text.at(i + 1) == u'\n');         // no lone CR
+            check(i + 1 < text.size() && text.at(i + 1) == u'\n'); // no lone CR
         if (c == u'\n')
-            check(i > 0 && text.at(i - 1) == u'\r');                       // no lone LF
+            check(i > 0 && text.at(i - 1) == u'\r'); // no lone LF
         if (c.isHighSurrogate())
             check(i + 1 < text.size() && text.at(i + 1).isLowSurrogate()); // no lone surrogate
         if (c.isLowSurrogate())

@@ -11,8 +11,8 @@ namespace expected {
 // Separators between a key combination and its effect.
 inline constexpr const char16_t *Tab = u"\t";
 inline constexpr const char16_t *Ideo2Tab = u"\u3000\u3000\t"; // two ideographic spaces, TAB
-inline constexpr const char16_t *IdeoTab = u"\u3000\t";         // one ideographic space, TAB
-inline constexpr const char16_t *IdeoOnly = u"\u3000";           // one ideographic space, no TAB
+inline constexpr const char16_t *IdeoTab = u"\u3000\t";        // one ideographic space, TAB
+inline constexpr const char16_t *IdeoOnly = u"\u3000";         // one ideographic space, no TAB
 
 struct Shortcut
 {
@@ -28,6 +28,8 @@ struct Category
     std::vector<Shortcut> shortcuts;
 };
 
+// One shortcut a line, as the tables read.
+// clang-format off
 inline const std::array<Category, 8> &categories()
 {
     static const std::array<Category, 8> all{{
@@ -157,5 +159,7 @@ inline const std::array<Category, 8> &categories()
     }};
     return all;
 }
+
+// clang-format on
 
 } // namespace expected

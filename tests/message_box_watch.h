@@ -48,4 +48,3 @@ inline SeenBox watchForMessageBox(const std::function<void()> &trigger, int wait
         QTest::qWait(5);
     return seen;
 }
-

@@ -149,17 +149,36 @@ void TestCategoryText::decoding_data()
     QTest::newRow("lead byte before an invalid trail") << QByteArray("\x81\x7F") << fffd + "\x7F";
     QTest::newRow("four-byte GB18030 sequence") << QByteArray("\x81\x30\x81\x30") << fffd + "0" + fffd + "0";
     QTest::newRow("NUL survives decoding") << QByteArray("A\0B", 3) << QString(u"A\0B"_qs);
-    QTest::newRow("UTF-8 mark") << QByteArray("\xEF\xBB\xBF" "a\xE4\xB8\xAD") << u"a中"_qs;
+    QTest::newRow("UTF-8 mark") << QByteArray("\xEF\xBB\xBF"
+                                              "a\xE4\xB8\xAD")
+                                << u"a中"_qs;
     QTest::newRow("UTF-8 mark only") << QByteArray("\xEF\xBB\xBF") << QString();
-    QTest::newRow("UTF-8 invalid byte") << QByteArray("\xEF\xBB\xBF" "ab\xC3\x28") << QString();
-    QTest::newRow("UTF-8 truncated at the end") << QByteArray("\xEF\xBB\xBF" "ab\xE4\xB8") << QString();
-    QTest::newRow("UTF-8 encoded surrogate") << QByteArray("\xEF\xBB\xBF" "\xED\xA0\x80") << QString();
-    QTest::newRow("UTF-8 overlong") << QByteArray("\xEF\xBB\xBF" "\xC0\xAF") << QString();
+    QTest::newRow("UTF-8 invalid byte") << QByteArray("\xEF\xBB\xBF"
+                                                      "ab\xC3\x28")
+                                        << QString();
+    QTest::newRow("UTF-8 truncated at the end") << QByteArray("\xEF\xBB\xBF"
+                                                              "ab\xE4\xB8")
+                                                << QString();
+    QTest::newRow("UTF-8 encoded surrogate") << QByteArray("\xEF\xBB\xBF"
+                                                           "\xED\xA0\x80")
+                                             << QString();
+    QTest::newRow("UTF-8 overlong") << QByteArray("\xEF\xBB\xBF"
+                                                  "\xC0\xAF")
+                                    << QString();
     QTest::newRow("UTF-8 mark cut short") << QByteArray("\xEF\xBB") << u"\u9518"_qs;
-    QTest::newRow("UTF-16LE") << QByteArray("\xFF\xFE" "A\0\x2D\x4E", 6) << u"A中"_qs;
+    QTest::newRow("UTF-16LE") << QByteArray("\xFF\xFE"
+                                            "A\0\x2D\x4E",
+                                            6)
+                              << u"A中"_qs;
     QTest::newRow("UTF-16LE mark only") << QByteArray("\xFF\xFE") << QString();
-    QTest::newRow("UTF-16LE odd byte") << QByteArray("\xFF\xFE" "A\0B", 5) << "A" + fffd;
-    QTest::newRow("UTF-16LE lone surrogate") << QByteArray("\xFF\xFE\x00\xD8" "A\0", 6) << fffd + "A";
+    QTest::newRow("UTF-16LE odd byte") << QByteArray("\xFF\xFE"
+                                                     "A\0B",
+                                                     5)
+                                       << "A" + fffd;
+    QTest::newRow("UTF-16LE lone surrogate") << QByteArray("\xFF\xFE\x00\xD8"
+                                                           "A\0",
+                                                           6)
+                                             << fffd + "A";
     QTest::newRow("UTF-16LE pair") << QByteArray("\xFF\xFE\x3D\xD8\x00\xDE", 6) << u"\U0001F600"_qs;
     // Also a valid code-page-936 text: the mark decides.
     QTest::newRow("UTF-16LE over code page") << QByteArray("\xFF\xFE\xD6\xD0", 4) << u"\uD0D6"_qs;
@@ -199,7 +218,10 @@ void TestCategoryText::displayText_data()
     QTest::newRow("no rescan") << QByteArray("<<br>br>") << "<\r\nbr>\r\n";
     QTest::newRow("marker across a break") << QByteArray("<b\nr>") << "<b\r\nr>\r\n";
     QTest::newRow("marker cut short") << QByteArray("x<br") << "x<br\r\n";
-    QTest::newRow("UTF-16 text") << QByteArray("\xFF\xFE" "a\0\r\0\n\0b\0<\0b\0r\0>\0", 18) << "a\r\nb\r\n\r\n";
+    QTest::newRow("UTF-16 text") << QByteArray("\xFF\xFE"
+                                               "a\0\r\0\n\0b\0<\0b\0r\0>\0",
+                                               18)
+                                 << "a\r\nb\r\n\r\n";
 }
 
 void TestCategoryText::displayText()

@@ -68,8 +68,7 @@ private slots:
     void exitCloses();
 
 private:
-    template<typename T>
-    T *control(const char *name) const
+    template <typename T> T *control(const char *name) const
     {
         T *widget = m_form->findChild<T *>(QLatin1String(name));
         if (!widget)
@@ -116,8 +115,7 @@ void TestMainWindow::layout_data()
     QTest::newRow("StatusBar1") << "StatusBar1" << QRect(0, 489, 674, 19) << QString();
     QTest::newRow("ListBox1") << "ListBox1" << QRect(2, 23, 184, 388) << QString();
     QTest::newRow("Memo1") << "Memo1" << QRect(192, 23, 465, 387) << QString();
-    QTest::newRow("Label1") << "Label1" << QRect(232, 136, 209, 84)
-                            << "Orvessa orvessa.example      我为人人 人人为我";
+    QTest::newRow("Label1") << "Label1" << QRect(232, 136, 209, 84) << "Orvessa orvessa.example      我为人人 人人为我";
 }
 
 void TestMainWindow::layout()
@@ -317,6 +315,9 @@ void TestMainWindow::typedCharactersGoNoFurther()
     m_now += 1000;
     QTest::keyClicks(list(), QStringLiteral("x")); // no match: swallowed, nothing changes
     QCOMPARE(list()->currentRow(), 3);
+    m_now += 1000;
+    QTest::keyClick(list(), Qt::Key_A, Qt::AltModifier); // a command, not typing
+    QCOMPARE(list()->currentRow(), 3);
 }
 
 void TestMainWindow::memoRules()
@@ -350,9 +351,8 @@ void TestMainWindow::tabOrder_data()
 {
     QTest::addColumn<int>("page");
     QTest::addColumn<QStringList>("cycle");
-    QTest::newRow("categories") << 0
-                                << QStringList{ "Button1", "Button2", "PageControl1", "ListBox1",
-                                                "Memo1",   "Button3", "Button4",      "Button1" };
+    QTest::newRow("categories") << 0 << QStringList{ "Button1", "Button2", "PageControl1", "ListBox1",
+                                                     "Memo1",   "Button3", "Button4",      "Button1" };
     QTest::newRow("about") << 1 << QStringList{ "Button1", "Button2", "PageControl1", "Button3", "Button4", "Button1" };
 }
 
@@ -386,8 +386,8 @@ void TestMainWindow::errorText_data()
     QTest::addColumn<QStringList>("chain"); // outermost first, each nested in the one before
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("letter gets a full stop") << QStringList{ "Resource Resource_0 not found" }
-                                             << "Resource Resource_0 not found.";
+    QTest::newRow("letter gets a full stop")
+        << QStringList{ "Resource Resource_0 not found" } << "Resource Resource_0 not found.";
     QTest::newRow("Chinese gets a full stop") << QStringList{ "找不到" } << "找不到.";
     QTest::newRow("full stop kept") << QStringList{ "Done." } << "Done.";
     QTest::newRow("space") << QStringList{ "Done " } << "Done ";
@@ -469,15 +469,24 @@ void TestMainWindow::accessibleNames_data()
 {
     QTest::addColumn<QString>("target"); // object name, or "tab N"
     QTest::addColumn<QString>("name");
-    QTest::newRow("category list") << "ListBox1" << "快捷键类别";
-    QTest::newRow("text area") << "Memo1" << "快捷键说明";
-    QTest::newRow("Exit") << "Button1" << "退出";
-    QTest::newRow("update") << "Button2" << "软件更新";
-    QTest::newRow("Zeltaro") << "Button3" << "打开 Zeltaro 网站";
-    QTest::newRow("Pellavin") << "Button4" << "打开 Pellavin 网站";
-    QTest::newRow("pages") << "PageControl1" << "页面";
-    QTest::newRow("first tab") << "tab 0" << "Tavrelin 快捷键";
-    QTest::newRow("About tab") << "tab 1" << "关于";
+    QTest::newRow("category list") << "ListBox1"
+                                   << "快捷键类别";
+    QTest::newRow("text area") << "Memo1"
+                               << "快捷键说明";
+    QTest::newRow("Exit") << "Button1"
+                          << "退出";
+    QTest::newRow("update") << "Button2"
+                            << "软件更新";
+    QTest::newRow("Zeltaro") << "Button3"
+                             << "打开 Zeltaro 网站";
+    QTest::newRow("Pellavin") << "Button4"
+                              << "打开 Pellavin 网站";
+    QTest::newRow("pages") << "PageControl1"
+                           << "页面";
+    QTest::newRow("first tab") << "tab 0"
+                               << "Tavrelin 快捷键";
+    QTest::newRow("About tab") << "tab 1"
+                               << "关于";
 }
 
 void TestMainWindow::accessibleNames()
@@ -487,7 +496,8 @@ void TestMainWindow::accessibleNames()
 
     QAccessibleInterface *iface = nullptr;
     if (target.startsWith(QLatin1String("tab "))) {
-        QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(control<QTabWidget>("PageControl1")->tabBar());
+        QAccessibleInterface *bar =
+            QAccessible::queryAccessibleInterface(control<QTabWidget>("PageControl1")->tabBar());
         QVERIFY(bar);
         iface = bar->child(target.mid(4).toInt());
     } else {

@@ -53,8 +53,10 @@ void TestWebLinks::addresses_data()
                              << "http://" + zeltaro + "/?qq=velquor1.0.20140126";
     QTest::newRow("Pellavin") << WebSite::Pellavin << "1.0.20140126"
                               << "http://" + pellavin + "/?qq=velquor1.0.20140126";
-    QTest::newRow("other version") << WebSite::Maker << "2.5" << "http://" + maker + "/?qq=velquor2.5";
-    QTest::newRow("empty version") << WebSite::Maker << "" << "http://" + maker + "/?qq=velquor";
+    QTest::newRow("other version") << WebSite::Maker << "2.5"
+                                   << "http://" + maker + "/?qq=velquor2.5";
+    QTest::newRow("empty version") << WebSite::Maker << ""
+                                   << "http://" + maker + "/?qq=velquor";
 }
 
 void TestWebLinks::addresses()
@@ -71,9 +73,12 @@ void TestWebLinks::buttons_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("address");
-    QTest::newRow("软件更新") << "Button2" << "http://" EXPECTED_MAKER_HOST "/?qq=velquor1.0.20140126";
-    QTest::newRow("Zeltaro") << "Button3" << "http://" EXPECTED_ZELTARO_HOST "/?qq=velquor1.0.20140126";
-    QTest::newRow("Pellavin") << "Button4" << "http://" EXPECTED_PELLAVIN_HOST "/?qq=velquor1.0.20140126";
+    QTest::newRow("软件更新") << "Button2"
+                              << "http://" EXPECTED_MAKER_HOST "/?qq=velquor1.0.20140126";
+    QTest::newRow("Zeltaro") << "Button3"
+                             << "http://" EXPECTED_ZELTARO_HOST "/?qq=velquor1.0.20140126";
+    QTest::newRow("Pellavin") << "Button4"
+                              << "http://" EXPECTED_PELLAVIN_HOST "/?qq=velquor1.0.20140126";
 }
 
 void TestWebLinks::buttons()
