@@ -49,20 +49,62 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv)
     installFontSubstitutes();
 }
 
+namespace {
+
+// Carries a handler's failure to the application object through the event queue.
+class FailureEvent : public QEvent
+{
+public:
+    static QEvent::Type type()
+    {
+        static const auto registered = QEvent::Type(QEvent::registerEventType());
+        return registered;
+    }
+
+    explicit FailureEvent(std::exception_ptr error) : QEvent(type()), error(std::move(error)) {}
+
+    const std::exception_ptr error;
+};
+
+} // namespace
+
 bool Application::notify(QObject *receiver, QEvent *event)
 {
     try {
         return QApplication::notify(receiver, event);
-    } catch (const SilentAbort &) {
-    } catch (const std::exception &error) {
-        showException(error);
+    } catch (const std::exception &) {
+        showException(std::current_exception());
     }
     return false;
 }
 
-void Application::showException(const std::exception &error)
+void Application::reportLater(std::exception_ptr error)
 {
-    QMessageBox box(QMessageBox::Critical, m_title, errorMessageText(error), QMessageBox::Ok, activeWindow());
+    postEvent(this, new FailureEvent(std::move(error)));
+}
+
+bool Application::event(QEvent *event)
+{
+    if (event->type() == FailureEvent::type()) {
+        showException(static_cast<FailureEvent *>(event)->error);
+        return true;
+    }
+    return QApplication::event(event);
+}
+
+void Application::showException(std::exception_ptr error)
+{
+    QString text;
+    try {
+        std::rethrow_exception(std::move(error));
+    } catch (const SilentAbort &) {
+        return;
+    } catch (const std::exception &e) {
+        text = errorMessageText(e);
+    } catch (...) {
+        text = QStringLiteral("Unknown error.");
+    }
+    QMessageBox box(QMessageBox::Critical, m_title, text, QMessageBox::Ok, activeWindow());
     box.setObjectName(QStringLiteral("ErrorBox"));
     box.exec();
 }

@@ -24,8 +24,14 @@ QString errorMessageText(const std::exception &error);
 // the system stands in, so that no text shows as boxes.
 void installFontSubstitutes();
 
-// The application object. It is the one place that catches: an exception leaving an event
-// handler is shown in an error box titled with the application title, and the program goes on.
+// The application object. It reports every failure of an event handler: an error box titled
+// with the application title, after which the program goes on.
+//
+// Exceptions must not unwind through Qt's own frames (Qt is not exception-safe: its objects on
+// the way would leak and widgets could be left mid-gesture). So a handler runs through
+// runHandler(), which stops its exception right there and hands it to the application object;
+// the box is shown once the event being handled is done. notify() catches whatever still
+// escapes an event, as the last resort.
 class Application : public QApplication
 {
     Q_OBJECT
@@ -38,11 +44,29 @@ public:
 
     bool notify(QObject *receiver, QEvent *event) override;
 
+    // Shows the failure once control is back in the event loop.
+    void reportLater(std::exception_ptr error);
+
     // The error box, owned by the active window; returns when the user dismisses it.
-    void showException(const std::exception &error);
+    // SilentAbort shows nothing.
+    void showException(std::exception_ptr error);
+
+protected:
+    bool event(QEvent *event) override;
 
 private:
     QString m_title;
 };
+
+// Runs an event handler; a failure goes to the application object instead of up the stack.
+template <typename Handler> void runHandler(Handler &&handler) noexcept
+{
+    try {
+        handler();
+    } catch (...) {
+        if (auto *application = qobject_cast<Application *>(QCoreApplication::instance()))
+            application->reportLater(std::current_exception());
+    }
+}
 
 } // namespace tavrelin

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Unit1.h"
 
+#include "Application.h"
 #include "CategoryText.h"
 #include "WebLinks.h"
 
@@ -59,11 +60,16 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     for (qsizetype i = 1; i < m_tabOrder.size(); ++i)
         QWidget::setTabOrder(m_tabOrder.at(i - 1), m_tabOrder.at(i));
 
-    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(Button1); });
-    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(Button2); });
-    connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(Button3); });
-    connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(Button4); });
-    connect(ListBox1, &CategoryListBox::userPicked, this, [this] { ListBox1Click(ListBox1); });
+    // Each handler runs through runHandler, so that a failure is reported, not thrown into Qt.
+    const auto bind = [this](auto *control, auto signal, void (TForm1::*handler)(QObject *)) {
+        connect(control, signal, this,
+                [this, control, handler] { tavrelin::runHandler([&] { (this->*handler)(control); }); });
+    };
+    bind(Button1, &QPushButton::clicked, &TForm1::Button1Click);
+    bind(Button2, &QPushButton::clicked, &TForm1::Button2Click);
+    bind(Button3, &QPushButton::clicked, &TForm1::Button3Click);
+    bind(Button4, &QPushButton::clicked, &TForm1::Button4Click);
+    bind(ListBox1, &CategoryListBox::userPicked, &TForm1::ListBox1Click);
 
     FormCreate(this);
     Button1->setFocus();

@@ -59,7 +59,8 @@ private slots:
     void errorText_data();
     void errorText();
     void loaderFailureShowsErrorBox();
-    void silentAbortShowsNothing();
+    void failureRoutes_data();
+    void failureRoutes();
     void accessibleNames_data();
     void accessibleNames();
     void largePaste();
@@ -432,13 +433,10 @@ void TestMainWindow::loaderFailureShowsErrorBox()
 {
     clickRow(4);
     const QString before = memo()->toPlainText();
-    list()->setCurrentRow(-1); // nothing selected: no text for "category -1"
+    list()->setCurrentRow(-1); // nothing selected: there is no text for "category -1"
 
-    // Through the event loop, as a real event handler is called.
-    const SeenBox box = watchForMessageBox([this] {
-        QMetaObject::invokeMethod(
-            m_form.get(), [this] { m_form->ListBox1Click(list()); }, Qt::QueuedConnection);
-    });
+    // The list's own signal, as a pick runs it.
+    const SeenBox box = watchForMessageBox([this] { emit list()->userPicked(); });
     QVERIFY(box.shown);
     QCOMPARE(box.title, QStringLiteral("Tavrelin"));
     QCOMPARE(box.text, QStringLiteral("Resource Resource_0 not found."));
@@ -453,15 +451,42 @@ void TestMainWindow::loaderFailureShowsErrorBox()
     QCOMPARE(memo()->toPlainText(), shownText(5));
 }
 
-void TestMainWindow::silentAbortShowsNothing()
+// A failure reaches the error box whether a handler reports it or it escapes an event; a
+// silent abort shows nothing either way.
+void TestMainWindow::failureRoutes_data()
 {
+    QTest::addColumn<bool>("throughHandler");
+    QTest::addColumn<bool>("silent");
+    QTest::addColumn<QString>("text"); // empty: no box
+
+    QTest::newRow("handler") << true << false << "Disk full.";
+    QTest::newRow("escaping an event") << false << false << "Disk full.";
+    QTest::newRow("handler, silent abort") << true << true << QString();
+    QTest::newRow("escaping an event, silent abort") << false << true << QString();
+}
+
+void TestMainWindow::failureRoutes()
+{
+    QFETCH(bool, throughHandler);
+    QFETCH(bool, silent);
+    QFETCH(QString, text);
+
+    const auto fail = [silent] {
+        if (silent)
+            throw SilentAbort();
+        throw std::runtime_error("Disk full");
+    };
     const SeenBox box = watchForMessageBox(
-        [this] {
-            QMetaObject::invokeMethod(
-                m_form.get(), [] { throw SilentAbort(); }, Qt::QueuedConnection);
+        [&] {
+            if (throughHandler)
+                runHandler(fail);
+            else
+                QMetaObject::invokeMethod(m_form.get(), fail, Qt::QueuedConnection);
         },
-        200);
-    QVERIFY(!box.shown);
+        text.isEmpty() ? 200 : 2000);
+    QCOMPARE(box.shown, !text.isEmpty());
+    if (box.shown)
+        QCOMPARE(box.text, text);
     QVERIFY(m_form->isVisible());
 }
 
