@@ -54,12 +54,15 @@ click() {
         "$(awk "BEGIN{print int($2 * $scale)}")" click 1
     sleep 0.15
 }
-# The text area's whole text, through the clipboard.
+# The text area's whole text, through the clipboard. A marker goes in first, so that what is
+# read is surely the program's copy, however slow it is to make it.
+clipboard() { xclip -o -selection clipboard 2>/dev/null; }
 memo_text() {
+    printf 'e2e-marker' | xclip -i -selection clipboard
     click 400 300
     xdotool key --window "$win" ctrl+a ctrl+c
-    sleep 0.2
-    xclip -o -selection clipboard
+    wait_for 10 eval '[ "$(clipboard)" != e2e-marker ]'
+    clipboard
 }
 expected_text() { iconv -f CP936 -t UTF-8 "$content/Resource_$1.txt" | tr -d '\r'; }
 ended_with() { # ended_with STATUS: the program ended by itself with that status
