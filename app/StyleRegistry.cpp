@@ -2,10 +2,11 @@
 #include "StyleRegistry.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QDirIterator>
 #include <QFile>
 #include <QMessageBox>
-#include <QRegularExpression>
+#include <QPalette>
 #include <QStyle>
 #include <QStyleFactory>
 
@@ -23,21 +24,32 @@ StyleRegistry StyleRegistry::embedded()
     return registry;
 }
 
+namespace {
+
+// The value of "key: value" on a line of the header, or an empty text.
+QString headerValue(QStringView header, QStringView key)
+{
+    for (QStringView line : header.split(u'\n')) {
+        line = line.trimmed();
+        if (line.startsWith(key) && line.mid(key.size()).startsWith(u':'))
+            return line.mid(key.size() + 1).trimmed().toString();
+    }
+    return {};
+}
+
+} // namespace
+
 bool StyleRegistry::registerStyle(const QByteArray &data)
 {
     const QString sheet = QString::fromUtf8(data);
     const qsizetype headerEnd = sheet.indexOf(QLatin1String("*/"));
     if (!sheet.startsWith(QLatin1String("/* tavrelin-style")) || headerEnd < 0)
         return false;
-    const QString header = sheet.left(headerEnd);
-    static const QRegularExpression nameLine(QStringLiteral("^\\s*name:\\s*(.*\\S)\\s*$"),
-                                             QRegularExpression::MultilineOption);
-    static const QRegularExpression baseLine(QStringLiteral("^\\s*base:\\s*(.*\\S)\\s*$"),
-                                             QRegularExpression::MultilineOption);
-    const QRegularExpressionMatch name = nameLine.match(header);
-    if (!name.hasMatch())
+    const QStringView header = QStringView(sheet).left(headerEnd);
+    Style style{ headerValue(header, u"name"), headerValue(header, u"base"), headerValue(header, u"window"), sheet };
+    if (style.name.isEmpty())
         return false;
-    m_styles.append({ name.captured(1), baseLine.match(header).captured(1), sheet });
+    m_styles.append(std::move(style));
     return true;
 }
 
@@ -65,6 +77,11 @@ bool StyleRegistry::trySetStyle(QStringView name, bool showErrorDialog) const
     if (!style->baseStyle.isEmpty()) {
         if (QStyle *base = QStyleFactory::create(style->baseStyle))
             QApplication::setStyle(base);
+    }
+    if (const QColor window = QColor::fromString(style->windowColor); window.isValid()) {
+        QPalette palette = QApplication::palette();
+        palette.setColor(QPalette::Window, window);
+        QApplication::setPalette(palette);
     }
     qApp->setStyleSheet(style->sheet);
     return true;

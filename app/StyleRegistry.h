@@ -8,11 +8,12 @@
 
 namespace tavrelin {
 
-// The looks the program carries. Each style is a style sheet whose header comment names it and
-// the Qt style it builds on:
+// The looks the program carries. Each style is a style sheet whose header comment names it, the
+// Qt style it builds on and, optionally, the window colour of the palette:
 //   /* tavrelin-style
 //      name: Tavrelin Light
-//      base: Fusion */
+//      base: Fusion
+//      window: #f5f5f0 */
 class StyleRegistry
 {
 public:
@@ -20,6 +21,7 @@ public:
     {
         QString name;
         QString baseStyle;
+        QString windowColor;
         QString sheet;
     };
 

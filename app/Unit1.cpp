@@ -36,6 +36,10 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
     setFixedSize(674, 508);
+    // Once a style sheet is active, Qt's tab widget no longer passes the window's font down to
+    // its pages, so every control inside takes it explicitly.
+    for (QWidget *control : PageControl1->findChildren<QWidget *>())
+        control->setFont(font());
     ListBox1->setFont(layoutFont(14));
     Memo1->setFont(layoutFont(12));
     // The list entries and the introduction come after the fonts, so that their text is laid

@@ -551,6 +551,18 @@ void TestMainWindow::styles()
     QCOMPARE(registry.find(u"tavrelin LIGHT"), registry.find(u"Tavrelin Light"));
     QVERIFY(registry.trySetStyle(u"TAVRELIN LIGHT", true));
     QVERIFY(qApp->styleSheet().contains(QLatin1String("QTabBar::tab")));
+    QCOMPARE(QApplication::palette().color(QPalette::Window), QColor(0xf5, 0xf5, 0xf0));
+    {
+        // The look leaves every control in the layout's fonts.
+        TForm1 styled;
+        styled.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&styled));
+        for (const char *name : { "Label1", "Button1", "GroupBox1", "TabSheet2" })
+            QCOMPARE(styled.findChild<QWidget *>(QLatin1String(name))->font().pixelSize(), 16);
+        QCOMPARE(styled.ListBox1->font().pixelSize(), 14);
+        QCOMPARE(styled.Memo1->font().pixelSize(), 12);
+        QCOMPARE(styled.ListBox1->visualItemRect(styled.ListBox1->item(0)).height(), 20);
+    }
 
     const QString sheetBefore = qApp->styleSheet();
     bool result = true;
@@ -561,12 +573,15 @@ void TestMainWindow::styles()
     QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Close));
     QCOMPARE(qApp->styleSheet(), sheetBefore);
     qApp->setStyleSheet(QString());
+    QApplication::setPalette(QPalette());
 
     StyleRegistry own;
     QVERIFY(!own.registerStyle("QWidget { color: red; }")); // no name inside: not a style
-    QVERIFY(own.registerStyle("/* tavrelin-style\n   name:  Night Ink \n   base: Fusion */\nQWidget {}"));
+    QVERIFY(own.registerStyle(
+        "/* tavrelin-style\n   name:  Night Ink \n   base: Fusion\n   window: #101418 */\nQWidget {}"));
     QVERIFY(own.find(u"night ink"));
     QCOMPARE(own.find(u"night ink")->baseStyle, QStringLiteral("Fusion"));
+    QCOMPARE(own.find(u"night ink")->windowColor, QStringLiteral("#101418"));
 }
 
 void TestMainWindow::exitCloses_data()
