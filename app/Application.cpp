@@ -8,8 +8,9 @@ namespace tavrelin {
 
 namespace {
 
-// The innermost exception of a chain made with std::throw_with_nested, or nullptr when `error`
-// carries none. The returned message is copied, since the nested object dies with the catch.
+// Sets `message` to the message of the innermost exception nested in `error` (chains made with
+// std::throw_with_nested) and returns true, or returns false when it carries none. The message
+// is copied out, since the nested object dies with the catch.
 bool innermostMessage(const std::exception &error, QString &message)
 {
     try {

@@ -10,16 +10,14 @@
 #include <QPixmap>
 
 namespace {
-const QString ApplicationTitle = QStringLiteral("Tavrelin");
-}
 
-int main(int argc, char *argv[])
+const QString ApplicationTitle = QStringLiteral("Tavrelin");
+
+// Only the sizes title bars and task switchers use are embedded: every size is decoded and sent
+// to the window system at the first show. They are read as PNG outright; asking the image
+// plugins what the files are would load every one of them.
+QIcon windowIcon()
 {
-    tavrelin::Application application(argc, argv);
-    application.setApplicationName(ApplicationTitle);
-    // Only the sizes title bars and task switchers use are embedded: every size is decoded and
-    // sent to the window system at the first show. They are read as PNG outright; asking the
-    // image plugins what the files are would load every one of them.
     QIcon icon;
     const QDir icons(QStringLiteral(":/icons"));
     for (const QString &file : icons.entryList(QDir::Files)) {
@@ -27,12 +25,21 @@ int main(int argc, char *argv[])
         reader.setAutoDetectImageFormat(false);
         icon.addPixmap(QPixmap::fromImage(reader.read()));
     }
-    application.setWindowIcon(icon);
+    return icon;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    tavrelin::Application application(argc, argv);
     // The main window gets its own taskbar entry, showing its caption: Qt's default.
     application.setTitle(ApplicationTitle);
+    application.setApplicationName(ApplicationTitle);
+    application.setWindowIcon(windowIcon());
     tavrelin::StyleRegistry::embedded().trySetStyle(QStringLiteral(TAVRELIN_STYLE_NAME), /*showErrorDialog=*/true);
 
-    TForm1 form;
+    TForm1 form; // sets Form1 as it starts
     form.show();
     return application.exec();
 }
