@@ -39,6 +39,10 @@ sleep 0.3
 geometry=$(xdotool getwindowgeometry "$win" | sed -n 's/.*Geometry: //p')
 check "the window does not grow when asked to maximise" equals "$geometry" "674x508"
 
+icons=$(xprop -id "$win" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
+check "the window carries its icon at 16, 32 and 48 pixels" \
+    equals "$icons" "Icon (16 x 16) Icon (32 x 32) Icon (48 x 48) "
+
 intro=$(memo_text)
 check "the text area starts with the introduction" equals "$(head -n1 <<<"$intro")" "Tavrelin"
 
