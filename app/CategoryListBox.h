@@ -29,9 +29,6 @@ public:
     // Tests replace the clock so that they need not sleep.
     void setClock(Clock clock);
 
-    // Characters typed so far in the current type-ahead search.
-    const QString &searchText() const { return m_searchText; }
-
     // The list's own first-letter search: replaced by ours, so it does nothing.
     void keyboardSearch(const QString &search) override;
 

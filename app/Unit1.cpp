@@ -3,7 +3,6 @@
 
 #include "Application.h"
 #include "CategoryText.h"
-#include "WebLinks.h"
 
 #include <QFont>
 #include <QGuiApplication>
@@ -124,11 +123,10 @@ void TForm1::FormCreate(QObject *)
 
 void TForm1::ListBox1Click(QObject *)
 {
-    const QString text = tavrelin::loadCategoryText(ListBox1->currentRow());
     // The editor keeps line breaks as LF; compare in its terms so an unchanged text keeps the
     // caret and the scroll position.
-    QString shown = text;
-    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    const QString shown =
+        tavrelin::loadCategoryText(ListBox1->currentRow()).replace(QLatin1String("\r\n"), QLatin1String("\n"));
     if (Memo1->toPlainText() != shown)
         Memo1->setPlainText(shown);
 }
@@ -138,17 +136,23 @@ void TForm1::Button1Click(QObject *)
     close();
 }
 
+void TForm1::openWebSite(tavrelin::WebSite site)
+{
+    // The version is read now, from the field that holds it.
+    tavrelin::openLink(tavrelin::linkAddress(site, SoftId, Edit_SoftVer->text()));
+}
+
 void TForm1::Button2Click(QObject *)
 {
-    tavrelin::openLink(tavrelin::linkAddress(tavrelin::WebSite::Maker, SoftId, Edit_SoftVer->text()));
+    openWebSite(tavrelin::WebSite::Maker);
 }
 
 void TForm1::Button3Click(QObject *)
 {
-    tavrelin::openLink(tavrelin::linkAddress(tavrelin::WebSite::Zeltaro, SoftId, Edit_SoftVer->text()));
+    openWebSite(tavrelin::WebSite::Zeltaro);
 }
 
 void TForm1::Button4Click(QObject *)
 {
-    tavrelin::openLink(tavrelin::linkAddress(tavrelin::WebSite::Pellavin, SoftId, Edit_SoftVer->text()));
+    openWebSite(tavrelin::WebSite::Pellavin);
 }

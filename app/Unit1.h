@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "WebLinks.h"
 #include "ui_Unit1.h"
 
 #include <QList>
@@ -38,6 +39,7 @@ protected:
 
 private:
     void placeAtDesktopCentre();
+    void openWebSite(tavrelin::WebSite site);
 
     QList<QWidget *> m_tabOrder;
 };
