@@ -3,7 +3,9 @@
 
 #include "Application.h"
 #include "CategoryText.h"
+#include "InputMethodSwitcher.h"
 
+#include <QEvent>
 #include <QFont>
 #include <QGuiApplication>
 #include <QScreen>
@@ -22,6 +24,41 @@ QFont layoutFont(int pixelHeight)
     return font;
 }
 
+// Switches the keyboard layout for the controls that name an input method (their
+// "inputMethodName" property), on focus in and out.
+class InputMethodFocus final : public QObject
+{
+public:
+    InputMethodFocus(std::unique_ptr<tavrelin::KeyboardLayouts> layouts, const QString &name, QObject *parent)
+        : QObject(parent), m_layouts(std::move(layouts)), m_switcher(*m_layouts, name)
+    {
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusIn)
+            m_switcher.focusIn();
+        else if (event->type() == QEvent::FocusOut)
+            m_switcher.focusOut();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    const std::unique_ptr<tavrelin::KeyboardLayouts> m_layouts;
+    tavrelin::InputMethodSwitcher m_switcher;
+};
+
+void followInputMethodNames(const QList<QWidget *> &controls, QObject *owner)
+{
+    std::unique_ptr<tavrelin::KeyboardLayouts> layouts = tavrelin::systemKeyboardLayouts();
+    if (!layouts || controls.isEmpty())
+        return;
+    auto *filter = new InputMethodFocus(std::move(layouts), controls.first()->property("inputMethodName").toString(),
+                                        owner);
+    for (QWidget *control : controls)
+        control->installEventFilter(filter);
+}
+
 } // namespace
 
 TForm1::TForm1(QWidget *parent) : QWidget(parent)
@@ -31,9 +68,10 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     setFont(layoutFont(16));
     setupUi(this);
 
-    // Fixed frame with system menu and minimise only: no maximise, no resizing.
+    // Fixed frame with system menu and minimise only: no maximise, no resizing. On Windows the
+    // fixed-size hint gives the single border that does not size (Qt's default frame sizes).
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                   | Qt::WindowCloseButtonHint);
+                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(674, 508);
     // Once a style sheet is active, Qt's tab widget no longer passes the window's font down to
     // its pages, so every control inside takes it explicitly.
@@ -54,6 +92,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     Label1->setText(QStringLiteral("Orvessa ") + tavrelin::webHost(tavrelin::WebSite::Maker)
                     + QStringLiteral("      我为人人 人人为我"));
     placeAtDesktopCentre();
+    followInputMethodNames({ ListBox1, Memo1 }, this);
     // Screen readers name the tabs in Chinese; the first tab's caption is only the product title.
     PageControl1->tabBar()->setAccessibleTabName(0, QStringLiteral("Tavrelin 快捷键"));
     PageControl1->tabBar()->setAccessibleTabName(1, QStringLiteral("关于"));

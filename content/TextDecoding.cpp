@@ -1,72 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "TextDecoding.h"
 
-#include <unicode/ucnv.h>
-#include <unicode/ucnv_err.h>
+#include "TextConverters.h"
 
-#include <memory>
 #include <stdexcept>
-#include <string>
-
-#ifdef Q_OS_WIN
-#include <qt_windows.h>
-#endif
 
 namespace tavrelin {
 
 namespace {
-
-struct ConverterCloser
-{
-    void operator()(UConverter *c) const { ucnv_close(c); }
-};
-using Converter = std::unique_ptr<UConverter, ConverterCloser>;
-
-Converter openConverter(const char *name, bool strict)
-{
-    UErrorCode status = U_ZERO_ERROR;
-    Converter converter(ucnv_open(name, &status));
-    if (U_FAILURE(status))
-        throw std::runtime_error(std::string("Cannot open the text converter ") + name);
-    if (strict) {
-        ucnv_setToUCallBack(converter.get(), UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &status);
-        if (U_FAILURE(status))
-            throw std::runtime_error(std::string("Cannot set up the text converter ") + name);
-    }
-    return converter;
-}
-
-// Converters are costly to open and not shareable between threads: one set per thread, opened
-// on first use. ucnv_toUChars resets a converter before each conversion.
-struct Converters
-{
-    Converter utf8, utf16le, utf16be, ansi;
-};
-
-UConverter *converter(Converter Converters::*which, const char *name, bool strict = false)
-{
-    thread_local Converters converters;
-    Converter &slot = converters.*which;
-    if (!slot)
-        slot = openConverter(name, strict);
-    return slot.get();
-}
-
-// Empty result when the converter stops on an invalid sequence (strict converters only).
-QString convert(UConverter *conv, QByteArrayView bytes)
-{
-    if (bytes.isEmpty())
-        return {};
-    // No converter used here yields more than two UTF-16 units per input byte.
-    QString out(bytes.size() * 2 + 1, Qt::Uninitialized);
-    UErrorCode status = U_ZERO_ERROR;
-    const int32_t length = ucnv_toUChars(conv, reinterpret_cast<UChar *>(out.data()), int32_t(out.size()), bytes.data(),
-                                         int32_t(bytes.size()), &status);
-    if (U_FAILURE(status))
-        return {};
-    out.truncate(length);
-    return out;
-}
 
 bool startsWith(QByteArrayView bytes, QByteArrayView mark)
 {
@@ -75,32 +16,19 @@ bool startsWith(QByteArrayView bytes, QByteArrayView mark)
 
 } // namespace
 
-const char *ansiCodePageName()
-{
-#ifdef Q_OS_WIN
-    static const std::string name = [] {
-        const UINT acp = GetACP();
-        return acp == CP_UTF8 ? std::string("UTF-8") : "windows-" + std::to_string(acp);
-    }();
-    return name.c_str();
-#else
-    return "windows-936";
-#endif
-}
-
 QString decodeResourceText(QByteArrayView bytes)
 {
-    // Resource texts are small; a size beyond what the converter API takes is not a text of ours.
+    // Resource texts are small; a size beyond what the converter APIs take is not a text of ours.
     if (bytes.size() > (1 << 28))
         throw std::length_error("Resource too large");
 
     if (startsWith(bytes, "\xEF\xBB\xBF"))
-        return convert(converter(&Converters::utf8, "UTF-8", /*strict=*/true), bytes.sliced(3));
+        return detail::fromUtf8Strict(bytes.sliced(3));
     if (startsWith(bytes, "\xFF\xFE"))
-        return convert(converter(&Converters::utf16le, "UTF-16LE"), bytes.sliced(2));
+        return detail::fromUtf16(bytes.sliced(2), /*bigEndian=*/false);
     if (startsWith(bytes, "\xFE\xFF"))
-        return convert(converter(&Converters::utf16be, "UTF-16BE"), bytes.sliced(2));
-    return convert(converter(&Converters::ansi, ansiCodePageName()), bytes);
+        return detail::fromUtf16(bytes.sliced(2), /*bigEndian=*/true);
+    return detail::fromCodePage936(bytes);
 }
 
 } // namespace tavrelin

@@ -1,7 +1,16 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing Tavrelin needs on Debian 12. Safe to run again:
-# apt-get only touches what is missing.
+# apt-get only touches what is missing. With "windows" it installs what the Windows cross-build,
+# its tests under Wine and its packaging need instead.
 set -euo pipefail
+
+windows_packages=(
+  build-essential cmake ninja-build perl dpkg-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev
+  g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev mingw-w64-tools
+  wine wine64 nsis zip unzip
+  fonts-wqy-microhei xvfb xdotool xclip x11-utils imagemagick
+)
 
 packages=(
   build-essential cmake ninja-build pkg-config
@@ -14,6 +23,8 @@ packages=(
   binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
   desktop-file-utils appstream
 )
+
+[ "${1:-}" = windows ] && packages=("${windows_packages[@]}")
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: first the release build, then a clang
-# build with AddressSanitizer and UndefinedBehaviorSanitizer that also runs the fuzzer.
+# Installs what is missing, builds, and runs every test: the release build, a clang build with
+# AddressSanitizer and UndefinedBehaviorSanitizer that also runs the fuzzer, and the Windows
+# cross-build under Wine with its zip and installer. The first run on a machine also
+# cross-compiles Qt for Windows (about half an hour; cached afterwards).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -13,8 +15,16 @@ ctest --test-dir build --output-on-failure
 CC=clang-14 CXX=clang++-14 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DTAVRELIN_SANITIZE=address,undefined -DTAVRELIN_FUZZ=ON -DTAVRELIN_BUILD_BENCH=OFF
 cmake --build build-asan
-# Leak detection on, for the tests and for the real program the end-to-end tests start.
-export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1
-export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0"
-export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-ctest --test-dir build-asan --output-on-failure
+(
+    # Leak detection on, for the tests and for the real program the end-to-end tests start.
+    export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1
+    export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0"
+    export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+    ctest --test-dir build-asan --output-on-failure
+)
+
+# Windows: the same tests under Wine, then the downloads as a reader gets them.
+bash scripts/build-windows.sh build-windows
+ctest --test-dir build-windows --output-on-failure
+mapfile -t downloads < <(bash scripts/package-windows.sh build-windows)
+bash tests/windows/check_package.sh "${downloads[@]}"

@@ -19,6 +19,10 @@
 #include <functional>
 #include <memory>
 
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+#endif
+
 using namespace tavrelin;
 
 namespace {
@@ -45,6 +49,9 @@ private slots:
     void layout_data();
     void layout();
     void startState();
+#ifdef Q_OS_WIN
+    void windowsFrame();
+#endif
     void productTextsLiveWithTheWindow();
     void pickByClick_data();
     void pickByClick();
@@ -169,6 +176,27 @@ void TestMainWindow::startState()
     QCOMPARE(memo()->font().pixelSize(), 12);
     QCOMPARE(QApplication::focusWidget(), control<QWidget>("Button1"));
 }
+
+#ifdef Q_OS_WIN
+void TestMainWindow::windowsFrame()
+{
+    // As Windows sees the window: a single border that does not size, a system menu and a
+    // minimise button, and the client area of the layout.
+    const auto window = reinterpret_cast<HWND>(m_form->winId());
+    const LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
+    QVERIFY((style & WS_CAPTION) == WS_CAPTION);
+    QVERIFY(style & WS_SYSMENU);
+    QVERIFY(style & WS_MINIMIZEBOX);
+    QVERIFY(!(style & WS_MAXIMIZEBOX));
+    QVERIFY(!(style & WS_THICKFRAME));
+    RECT client{};
+    QVERIFY(GetClientRect(window, &client));
+    QCOMPARE(QSize(client.right - client.left, client.bottom - client.top), QSize(674, 508));
+    wchar_t title[64] = {};
+    GetWindowTextW(window, title, int(std::size(title)));
+    QCOMPARE(QString::fromWCharArray(title), QStringLiteral("Tavrelin1.0.20140126"));
+}
+#endif
 
 void TestMainWindow::productTextsLiveWithTheWindow()
 {

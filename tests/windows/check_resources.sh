@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Compiles the Windows resource script with MinGW's windres, decompiles the result and checks
-# the icon group, the manifest and the version record.
+# Compiles the Windows resource script with MinGW's windres, or reads the resources back out of
+# a built program, decompiles them and checks the icon group, the manifest and the version record.
 # Usage: check_resources.sh WINDRES RC_FILE MINGW_INCLUDE_DIR
+#        check_resources.sh WINDRES PROGRAM.exe
 set -uo pipefail
-windres=$1 rc=$2 include=$3
+windres=$1 rc=$2 include=${3:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -15,13 +16,18 @@ check() {
     if "$@"; then passed=$((passed + 1)); echo "ok:   $what"; else failed=$((failed + 1)); echo "FAIL: $what"; fi
 }
 
-# MinGW's own compiler is not needed: the host preprocessor with MinGW's headers does.
-cd "$(dirname "$rc")"
-"$windres" --preprocessor=cpp --preprocessor-arg=-xc --preprocessor-arg=-DRC_INVOKED \
-    --preprocessor-arg=-D_WIN32 --preprocessor-arg=-D_WIN64 --preprocessor-arg=-nostdinc \
-    -I"$include" -i "$(basename "$rc")" -O res -o "$work/out.res"
-check "the resource script compiles" test -s "$work/out.res"
-"$windres" -i "$work/out.res" -O rc -o "$work/out.rc"
+if [[ "$rc" == *.exe ]]; then
+    "$windres" -i "$rc" -O rc -o "$work/out.rc"
+    check "the program carries resources" test -s "$work/out.rc"
+else
+    # MinGW's own compiler is not needed: the host preprocessor with MinGW's headers does.
+    cd "$(dirname "$rc")"
+    "$windres" --preprocessor=cpp --preprocessor-arg=-xc --preprocessor-arg=-DRC_INVOKED \
+        --preprocessor-arg=-D_WIN32 --preprocessor-arg=-D_WIN64 --preprocessor-arg=-nostdinc \
+        -I"$include" -i "$(basename "$rc")" -O res -o "$work/out.res"
+    check "the resource script compiles" test -s "$work/out.res"
+    "$windres" -i "$work/out.res" -O rc -o "$work/out.rc"
+fi
 
 # Icon group MAINICON: width, height and bits per pixel of each image, in order.
 icons=$(sed -n '/"MAINICON" 14/,/^END/p' "$work/out.rc" |

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The Windows downloads as a reader gets them, under Wine on Xvfb, in a fresh prefix with an
+# English locale: the portable zip unpacked into an empty folder starts with no missing DLL;
+# the installer installs silently for the current user and for all users, the installed
+# program starts, and the uninstaller listed with the system leaves nothing behind.
+# Usage: check_package.sh ZIP INSTALLER
+set -uo pipefail
+zip=$(realpath "$1") installer=$(realpath "$2")
+
+source "$(dirname "$0")/../e2e/e2e_lib.sh"
+source "$(dirname "$0")/wine_lib.sh"
+e2e_begin 1280x800
+wine_prefix_ensure "$work/prefix"
+
+key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tavrelin'
+reg_value() { "$WINE" reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' | sed -n "s/^ *$2 *REG_[A-Z]* *//p"; }
+linux_path() { "$WINE" winepath -u "$1" 2>/dev/null | tr -d '\r'; }
+# run_and_close EXE: the program starts, shows its window, and ends with status 0 on Alt+F4.
+run_and_close() {
+    "$WINE" "$1" >"$work/program.log" 2>&1 &
+    app_pid=$!
+    win=$(xsession_main_window)
+    [ -n "$win" ] || { grep -i 'err:' "$work/program.log" | head -n 5; return 1; }
+    sleep 1
+    xdotool windowactivate --sync "$win" key --clearmodifiers alt+F4
+    ended_with 0
+}
+
+# --- portable zip ---------------------------------------------------------------------------
+mkdir "$work/portable"
+(cd "$work/portable" && unzip -q "$zip")
+exe=$(find "$work/portable" -name tavrelin.exe)
+check "the zip holds one top folder with the program" test -f "$exe"
+check "the unpacked program starts on its own DLLs and closes with status 0" run_and_close "$exe"
+check "the unpacked program reported no missing DLL" bash -c '! grep -qi "err:module" "$1"' _ "$work/program.log"
+
+# --- installer, both ways -------------------------------------------------------------------
+for mode in CurrentUser AllUsers; do
+    [ "$mode" = AllUsers ] && key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tavrelin'
+    "$WINE" "$installer" /S "/$mode" >/dev/null 2>&1
+    "$WINESERVER" --wait
+    location=$(reg_value "$key" InstallLocation)
+    check "$mode: the installer registers with the installed programs" equals "$(reg_value "$key" DisplayName)" Tavrelin
+    dir=$(linux_path "$location")
+    check "$mode: the program is installed in $location" test -f "$dir/tavrelin.exe"
+    if [ "$mode" = CurrentUser ]; then
+        menu="$(linux_path 'C:\users')/$USER/AppData/Roaming/Microsoft/Windows/Start Menu/Programs"
+    else
+        menu="$(linux_path 'C:\ProgramData')/Microsoft/Windows/Start Menu/Programs"
+    fi
+    check "$mode: a Start-menu entry" test -f "$menu/Tavrelin.lnk"
+    check "$mode: the installed program starts and closes with status 0" run_and_close "$dir/tavrelin.exe"
+
+    uninstall=$(reg_value "$key" QuietUninstallString)
+    check "$mode: a quiet uninstall command is registered" test -n "$uninstall"
+    eval "set -- $(sed 's/\\/\\\\/g' <<<"$uninstall")" # the quoted program, then its switches
+    "$WINE" "$@" >/dev/null 2>&1
+    "$WINESERVER" --wait
+    check "$mode: uninstalling removes the program's folder" test ! -e "$dir"
+    check "$mode: uninstalling removes the Start-menu entry" test ! -e "$menu/Tavrelin.lnk"
+    check "$mode: uninstalling removes the registration" test -z "$(reg_value "$key" DisplayName)"
+done
+
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]

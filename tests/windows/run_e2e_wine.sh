@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# End to end for the Windows build: the real program under Wine on Xvfb with a window manager,
+# in a prefix whose code page is 1252, driven with xdotool and read back through the clipboard
+# (Wine shares it with X). Links go through Wine's browser bridge to a stand-in xdg-open, the
+# only thing on the program's PATH. Leaves a screenshot beside the program.
+#
+# Usage: run_e2e_wine.sh WINEPREFIX QT_PREFIX PROGRAM.exe CONTENT_DIR MAKER_HOST ZELTARO_HOST PELLAVIN_HOST
+set -uo pipefail
+
+wineprefix=$1 qt=$2 program=$3 content=$4 maker_host=$5 zeltaro_host=$6 pellavin_host=$7
+query='/?qq=velquor1.0.20140126'
+wine_run="$(cd "$(dirname "$0")" && pwd)/wine-run.sh"
+
+source "$(dirname "$0")/../e2e/e2e_lib.sh"
+source "$(dirname "$0")/wine_lib.sh"
+e2e_begin 1280x800
+wine_prefix_ensure "$wineprefix"
+
+mkdir -p "$work/bin"
+cat >"$work/bin/xdg-open" <<STANDIN
+#!/bin/sh
+{ printf '%s\n' "\$#"; for a in "\$@"; do printf '%s\n' "\$a"; done; } >>"$work/opened"
+STANDIN
+chmod +x "$work/bin/xdg-open"
+
+start_program() {
+    : >"$work/opened"
+    env PATH="$work/bin" /bin/bash "$wine_run" "$wineprefix" "$qt" "$program" >"$work/program.log" 2>&1 &
+    app_pid=$!
+    win=$(xsession_main_window)
+    [ -n "$win" ] && sleep 1 # Wine maps the window before its first paint is done
+}
+# Wine hands the clipboard to X with Windows line breaks kept or not, by version: compare without.
+memo_lines() { memo_text | tr -d '\r'; }
+
+list_x=80 list_first_y=65 list_step=20
+button_y=470 exit_x=628 update_x=538 zeltaro_x=448 pellavin_x=358
+
+start_program
+check "the window appears with its caption" test -n "$win"
+[ -n "$win" ] || { cat "$work/program.log"; echo "$passed passed, $((failed + 1)) failed"; exit 1; }
+
+geometry=$(xdotool getwindowgeometry "$win" | sed -n 's/.*Geometry: //p')
+check "client area is 674x508" equals "$geometry" "674x508"
+
+intro=$(memo_lines)
+check "the text area starts with the introduction" equals "$(head -n1 <<<"$intro")" "Tavrelin"
+
+for n in 1 2 3 4 5 6 7 8; do
+    click "$list_x" $((list_first_y + (n - 1) * list_step))
+    check "category $n shows its text (code page 936 on a 1252 system)" \
+        equals "$(memo_lines)" "$(expected_text "$n")"
+done
+
+click "$list_x" "$list_first_y"
+xdotool key --window "$win" a
+check "typing A in the list shows the Alt category" equals "$(memo_lines)" "$(expected_text 3)"
+sleep 0.6
+xdotool key --window "$win" s
+check "S after a pause shows the Shift category" equals "$(memo_lines)" "$(expected_text 4)"
+
+import -window root "$(dirname "$program")/tavrelin-wine.png" 2>/dev/null
+
+for site in "update:$update_x:$maker_host" "zeltaro:$zeltaro_x:$zeltaro_host" "pellavin:$pellavin_x:$pellavin_host"; do
+    IFS=: read -r name x host <<<"$site"
+    : >"$work/opened"
+    click "$x" "$button_y"
+    wait_for 20 test -s "$work/opened"
+    check "the $name button reaches xdg-open with its address, one argument" \
+        equals "$(cat "$work/opened")" "$(printf '1\nhttp://%s%s' "$host" "$query")"
+done
+
+click "$exit_x" "$button_y"
+check "Exit ends the program with status 0" ended_with 0
+
+start_program
+xdotool windowactivate --sync "$win" key --clearmodifiers alt+F4
+check "Alt+F4 ends the program with status 0" ended_with 0
+
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]
