@@ -117,6 +117,29 @@ bool CategoryListBox::typeCharacter(QChar c)
     return c != backspace && c != u'\r' && c != u'\x1b';
 }
 
+QItemSelectionModel::SelectionFlags CategoryListBox::selectionCommand(const QModelIndex &index,
+                                                                       const QEvent *) const
+{
+    // One entry stays selected: no Ctrl+click or Ctrl+Space toggling, no clearing on empty space.
+    return index.isValid() ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::NoUpdate;
+}
+
+QModelIndex CategoryListBox::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
+{
+    // Qt goes to the first entry for any key when nothing is current; a Windows list box moves
+    // from the top, so End reaches the last entry and Page Down a page further.
+    if (!currentIndex().isValid() && count() > 0) {
+        if (cursorAction == MoveEnd)
+            return model()->index(count() - 1, 0);
+        if (cursorAction == MovePageDown) {
+            const QSignalBlocker quiet(selectionModel()); // a step on the way, not a pick
+            selectionModel()->setCurrentIndex(model()->index(0, 0), QItemSelectionModel::NoUpdate);
+            return QListWidget::moveCursor(cursorAction, modifiers);
+        }
+    }
+    return QListWidget::moveCursor(cursorAction, modifiers);
+}
+
 void CategoryListBox::focusInEvent(QFocusEvent *event)
 {
     // Qt makes the first entry current on focus; with nothing picked yet nothing stays current,
@@ -131,10 +154,11 @@ void CategoryListBox::keyPressEvent(QKeyEvent *event)
 {
     const UserInput scope(m_userInputDepth);
     const QString text = event->text();
-    // Delete yields no character on every platform, though X11 reports one; with Alt or the
-    // logo key held a letter is a command, not typing.
-    const bool command = event->modifiers() & (Qt::AltModifier | Qt::MetaModifier);
-    if (text.isEmpty() || text == QLatin1String("\x7f") || command) {
+    // Type-ahead takes characters only. Delete yields none on every platform, though X11
+    // reports one; Tab moves the focus or, with Ctrl, the page; with Ctrl, Alt or the logo key
+    // held a key is a command, not typing.
+    const bool command = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (text.isEmpty() || text == QLatin1String("\x7f") || text == QLatin1String("\t") || command) {
         QListWidget::keyPressEvent(event);
         return;
     }
@@ -157,18 +181,37 @@ void CategoryListBox::inputMethodEvent(QInputMethodEvent *event)
 
 void CategoryListBox::mousePressEvent(QMouseEvent *event)
 {
+    // Only the left button selects; the others still focus the list, as a click does.
+    if (event->button() != Qt::LeftButton) {
+        setFocus(Qt::MouseFocusReason);
+        event->accept();
+        return;
+    }
     const UserInput scope(m_userInputDepth);
+    const QModelIndex pressed = indexAt(event->position().toPoint());
+    const bool alreadyCurrent = pressed.isValid() && pressed == currentIndex() && selectionModel()->isSelected(pressed);
     QListWidget::mousePressEvent(event);
+    // Every click on an entry is reported, also on the one already shown.
+    if (alreadyCurrent)
+        emit userPicked();
 }
 
 void CategoryListBox::mouseMoveEvent(QMouseEvent *event)
 {
+    if (!(event->buttons() & Qt::LeftButton)) {
+        event->accept();
+        return;
+    }
     const UserInput scope(m_userInputDepth);
     QListWidget::mouseMoveEvent(event);
 }
 
 void CategoryListBox::mouseReleaseEvent(QMouseEvent *event)
 {
+    if (event->button() != Qt::LeftButton) {
+        event->accept();
+        return;
+    }
     const UserInput scope(m_userInputDepth);
     QListWidget::mouseReleaseEvent(event);
 }

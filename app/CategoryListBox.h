@@ -10,6 +10,9 @@
 // keys, type-ahead) from those made in code: only the user's emit userPicked().
 // Type-ahead: characters typed within 500 ms of each other build a search text, matched against
 // the start of the entries without regard to case. Committed input-method text counts as typed.
+// The rest follows a single-selection Windows list box: only the left button selects, nothing
+// ever deselects, every left click on an entry is reported, and End or Page Down with nothing
+// selected move from the top as if the first entry were current.
 class CategoryListBox : public QListWidget
 {
     Q_OBJECT
@@ -36,6 +39,9 @@ signals:
     void userPicked();
 
 protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
+                                                         const QEvent *event = nullptr) const override;
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
     void focusInEvent(QFocusEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;

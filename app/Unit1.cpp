@@ -113,6 +113,15 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     bind(Button4, &QPushButton::clicked, &TForm1::Button4Click);
     bind(ListBox1, &CategoryListBox::userPicked, &TForm1::ListBox1Click);
 
+    // When the page that held the focus is turned away (a click on a tab, Ctrl+Tab) and the new
+    // page has no control to take it, Qt leaves it on the page itself, outside the tab cycle:
+    // it goes to the page control instead, from where Tab and Shift+Tab go on as usual.
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
+        QWidget *focused = focusWidget();
+        if (focused && PageControl1->isAncestorOf(focused) && !(focused->focusPolicy() & Qt::TabFocus))
+            PageControl1->tabBar()->setFocus(Qt::OtherFocusReason);
+    });
+
     FormCreate(this);
     Button1->setFocus();
 }
@@ -130,9 +139,26 @@ void TForm1::placeAtDesktopCentre()
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
+    // The whole window, frame included, is centred; move() places the frame's corner. Before
+    // the window system has framed the window its frame counts as nothing (see event()).
     const QRect desktop = screen->virtualGeometry();
-    const QPoint centred = desktop.center() - rect().center();
+    const QSize whole = frameGeometry().size();
+    const QPoint centred(desktop.left() + (desktop.width() - whole.width()) / 2,
+                         desktop.top() + (desktop.height() - whole.height()) / 2);
     move(qMax(centred.x(), desktop.left()), qMax(centred.y(), desktop.top()));
+}
+
+bool TForm1::event(QEvent *event)
+{
+    const bool handled = QWidget::event(event);
+    // The frame's size is known once the window system has made the window (Windows: when it is
+    // shown; X11: when the window manager has framed it, a move later): centre again, once.
+    if ((event->type() == QEvent::Show || event->type() == QEvent::Move) && !m_centredWithFrame
+        && frameGeometry().size() != size()) {
+        m_centredWithFrame = true;
+        placeAtDesktopCentre();
+    }
+    return handled;
 }
 
 bool TForm1::focusNextPrevChild(bool next)

@@ -36,10 +36,12 @@ public:
 
 protected:
     bool focusNextPrevChild(bool next) override;
+    bool event(QEvent *event) override;
 
 private:
     void placeAtDesktopCentre();
     void openWebSite(tavrelin::WebSite site);
 
     QList<QWidget *> m_tabOrder;
+    bool m_centredWithFrame = false;
 };

@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -61,6 +62,18 @@ private slots:
     void typeAhead();
     void typedCharactersGoNoFurther();
     void memoRules();
+    void navigationWithNothingSelected_data();
+    void navigationWithNothingSelected();
+    void commandKeysAreNotTyped_data();
+    void commandKeysAreNotTyped();
+    void onlyTheLeftButtonPicks_data();
+    void onlyTheLeftButtonPicks();
+    void selectionIsNeverCleared();
+    void clickOnTheShownEntryShowsItAgain();
+    void turningThePageKeepsTheFocusCycle_data();
+    void turningThePageKeepsTheFocusCycle();
+    void focusIsClearlyVisible_data();
+    void focusIsClearlyVisible();
     void tabOrder_data();
     void tabOrder();
     void errorText_data();
@@ -374,6 +387,179 @@ void TestMainWindow::memoRules()
     QCOMPARE(memo()->blockCount(), lines + 1);
     QTest::keyClick(memo(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), control<QWidget>("Button3"));
+}
+
+void TestMainWindow::navigationWithNothingSelected_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("row");
+    // A page holds every entry, so a page down from the top is the last one.
+    QTest::newRow("End") << int(Qt::Key_End) << 7;
+    QTest::newRow("Page Down") << int(Qt::Key_PageDown) << 7;
+    QTest::newRow("Home") << int(Qt::Key_Home) << 0;
+    QTest::newRow("Page Up") << int(Qt::Key_PageUp) << 0;
+}
+
+void TestMainWindow::navigationWithNothingSelected()
+{
+    QFETCH(int, key);
+    QFETCH(int, row);
+    list()->setFocus(Qt::TabFocusReason);
+    QSignalSpy picked(list(), &CategoryListBox::userPicked);
+    QTest::keyClick(list(), Qt::Key(key));
+    QCOMPARE(list()->currentRow(), row);
+    QCOMPARE(picked.count(), 1);
+    QCOMPARE(memo()->toPlainText(), shownText(row));
+}
+
+void TestMainWindow::commandKeysAreNotTyped_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("text"); // what the platform reports as the key's text
+    QTest::newRow("Ctrl+Tab") << int(Qt::Key_Tab) << int(Qt::ControlModifier) << "\t";
+    QTest::newRow("Ctrl+Shift+Tab") << int(Qt::Key_Backtab) << int(Qt::ControlModifier | Qt::ShiftModifier) << "\t";
+    QTest::newRow("Ctrl+S") << int(Qt::Key_S) << int(Qt::ControlModifier) << "\x13";
+    QTest::newRow("Ctrl+A") << int(Qt::Key_A) << int(Qt::ControlModifier) << "\x01";
+}
+
+void TestMainWindow::commandKeysAreNotTyped()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, text);
+    auto *tabs = control<QTabWidget>("PageControl1");
+    clickRow(2);
+    m_now += 1000;
+    QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), text);
+    QApplication::sendEvent(list(), &press);
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab) // the page turns, as from any control on it
+        QCOMPARE(tabs->currentIndex(), 1);
+    tabs->setCurrentIndex(0);
+    list()->setFocus();
+    // S right after it starts a search of its own: the command key added nothing to it.
+    m_now += 100;
+    QTest::keyClick(list(), Qt::Key_S);
+    QCOMPARE(list()->currentRow(), 3);
+    QCOMPARE(memo()->toPlainText(), shownText(3));
+}
+
+void TestMainWindow::onlyTheLeftButtonPicks_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::newRow("right") << int(Qt::RightButton);
+    QTest::newRow("middle") << int(Qt::MiddleButton);
+}
+
+void TestMainWindow::onlyTheLeftButtonPicks()
+{
+    QFETCH(int, button);
+    clickRow(1);
+    memo()->setPlainText(QStringLiteral("NOTE"));
+    QSignalSpy picked(list(), &CategoryListBox::userPicked);
+    QListWidget *l = list();
+    QTest::mouseClick(l->viewport(), Qt::MouseButton(button), {}, l->visualItemRect(l->item(3)).center());
+    QCOMPARE(list()->currentRow(), 1);
+    QCOMPARE(picked.count(), 0);
+    QCOMPARE(memo()->toPlainText(), QStringLiteral("NOTE"));
+}
+
+void TestMainWindow::selectionIsNeverCleared()
+{
+    QListWidget *l = list();
+    clickRow(2);
+    const QPoint empty(l->viewport()->width() / 2, l->viewport()->height() - 5); // below the last entry
+    QVERIFY(!l->indexAt(empty).isValid());
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, empty);
+    QCOMPARE(l->selectedItems(), QList<QListWidgetItem *>{ l->item(2) });
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::ControlModifier, l->visualItemRect(l->item(2)).center());
+    QCOMPARE(l->selectedItems(), QList<QListWidgetItem *>{ l->item(2) });
+    QTest::keyClick(l, Qt::Key_Space, Qt::ControlModifier);
+    QCOMPARE(l->selectedItems(), QList<QListWidgetItem *>{ l->item(2) });
+    QCOMPARE(memo()->toPlainText(), shownText(2));
+}
+
+void TestMainWindow::clickOnTheShownEntryShowsItAgain()
+{
+    clickRow(2);
+    memo()->setPlainText(QStringLiteral("NOTE"));
+    QSignalSpy picked(list(), &CategoryListBox::userPicked);
+    clickRow(2);
+    QCOMPARE(picked.count(), 1);
+    QCOMPARE(memo()->toPlainText(), shownText(2));
+}
+
+void TestMainWindow::turningThePageKeepsTheFocusCycle_data()
+{
+    QTest::addColumn<QString>("focused");
+    QTest::addColumn<bool>("byKey"); // Ctrl+Tab rather than a click on the tab
+    QTest::newRow("click, from the list") << "ListBox1" << false;
+    QTest::newRow("click, from the memo") << "Memo1" << false;
+    QTest::newRow("Ctrl+Tab, from the list") << "ListBox1" << true;
+}
+
+void TestMainWindow::turningThePageKeepsTheFocusCycle()
+{
+    QFETCH(QString, focused);
+    QFETCH(bool, byKey);
+    auto *tabs = control<QTabWidget>("PageControl1");
+    QTabBar *bar = tabs->tabBar();
+    control<QWidget>(qPrintable(focused))->setFocus(Qt::MouseFocusReason);
+    if (byKey)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    else
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+    QCOMPARE(tabs->currentIndex(), 1);
+    QCOMPARE(QApplication::focusWidget(), bar);
+    QTest::keyClick(bar, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), control<QWidget>("Button3"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), bar);
+}
+
+void TestMainWindow::focusIsClearlyVisible_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("button") << "Button2";
+    QTest::newRow("tab bar") << "PageControl1";
+    QTest::newRow("list") << "ListBox1";
+    QTest::newRow("memo") << "Memo1";
+}
+
+void TestMainWindow::focusIsClearlyVisible()
+{
+    // The focused control differs from its unfocused look in at least one full ring of pixels
+    // around it (the selected tab, for the tab bar), each of them plainly.
+    QFETCH(QString, name);
+    QVERIFY(StyleRegistry::embedded().trySetStyle(u"Tavrelin Light", false));
+    const auto restore = qScopeGuard([] {
+        qApp->setStyleSheet(QString());
+        QApplication::setPalette(QPalette());
+    });
+    TForm1 styled;
+    styled.show();
+    QVERIFY(QTest::qWaitForWindowActive(&styled));
+    QWidget *control = styled.findChild<QWidget *>(name);
+    if (auto *tabs = qobject_cast<QTabWidget *>(control))
+        control = tabs->tabBar();
+    const QRect ring = qobject_cast<QTabBar *>(control) ? static_cast<QTabBar *>(control)->tabRect(0) : control->rect();
+    styled.Button1->setFocus();
+    const QImage before = control->grab().toImage();
+    control->setFocus(Qt::TabFocusReason);
+    QVERIFY(control->hasFocus());
+    const QImage after = control->grab().toImage();
+    QCOMPARE(after.size(), before.size());
+    const qreal ratio = after.devicePixelRatio();
+    int changed = 0;
+    for (int y = 0; y < after.height(); ++y) {
+        for (int x = 0; x < after.width(); ++x) {
+            const QColor a = before.pixelColor(x, y), b = after.pixelColor(x, y);
+            if (qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue()) >= 120)
+                ++changed;
+        }
+    }
+    const int perimeter = int(2 * (ring.width() + ring.height()) * ratio);
+    QVERIFY2(changed >= perimeter, qPrintable(QStringLiteral("%1 plainly changed pixels, want %2").arg(changed).arg(perimeter)));
 }
 
 void TestMainWindow::tabOrder_data()

@@ -34,6 +34,17 @@ check "the window appears with its caption" test -n "$win"
 
 geometry=$(xdotool getwindowgeometry "$win" | sed -n 's/.*Geometry: //p')
 check "client area is 674x508" equals "$geometry" "674x508"
+
+# The whole window, the window manager's frame included, sits at the centre of the desktop.
+frame_centred() {
+    local left right top bottom x y
+    IFS=', ' read -r left right top bottom < <(xprop -id "$win" _NET_FRAME_EXTENTS | sed 's/.*= //')
+    # The client area's corner on the screen, less the frame's left and top edges.
+    x=$(xwininfo -id "$win" | sed -n 's/.*Absolute upper-left X: *//p')
+    y=$(xwininfo -id "$win" | sed -n 's/.*Absolute upper-left Y: *//p')
+    equals "$((x - left)),$((y - top))" "$(((1280 - 674 - left - right) / 2)),$(((800 - 508 - top - bottom) / 2))"
+}
+check "the window, frame included, is centred on the desktop" frame_centred
 wmctrl -i -r "$win" -b add,maximized_vert,maximized_horz
 sleep 0.3
 geometry=$(xdotool getwindowgeometry "$win" | sed -n 's/.*Geometry: //p')
