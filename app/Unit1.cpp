@@ -4,9 +4,13 @@
 #include "Application.h"
 #include "CategoryText.h"
 #include "InputMethodSwitcher.h"
+#include "SearchBar.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QEvent>
 #include <QFont>
+#include <QMenu>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTabBar>
@@ -112,6 +116,25 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     bind(Button3, &QPushButton::clicked, &TForm1::Button3Click);
     bind(Button4, &QPushButton::clicked, &TForm1::Button4Click);
     bind(ListBox1, &CategoryListBox::userPicked, &TForm1::ListBox1Click);
+    // A pick shows its category as always, and ends a search.
+    connect(ListBox1, &CategoryListBox::userPicked, this, [this] { endSearch(/*restoreMemo=*/false); });
+
+    // Find: Ctrl+F anywhere in the window, and in the context menus of the list and the memo.
+    m_findAction = new QAction(QStringLiteral("查找…"), this);
+    m_findAction->setShortcut(QKeySequence::Find);
+    m_findAction->setShortcutContext(Qt::WindowShortcut);
+    m_findAction->setShortcutVisibleInContextMenu(true);
+    addAction(m_findAction);
+    connect(m_findAction, &QAction::triggered, this, &TForm1::openSearch);
+    ListBox1->setContextMenuPolicy(Qt::ActionsContextMenu);
+    ListBox1->addAction(m_findAction);
+    Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Memo1, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
+        const std::unique_ptr<QMenu> menu(Memo1->createStandardContextMenu(at));
+        menu->addSeparator();
+        menu->addAction(m_findAction);
+        menu->exec(Memo1->viewport()->mapToGlobal(at));
+    });
 
     // When the page that held the focus is turned away (a click on a tab, Ctrl+Tab) and the new
     // page has no control to take it, Qt leaves it on the page itself, outside the tab cycle:
@@ -194,6 +217,69 @@ void TForm1::ListBox1Click(QObject *)
         tavrelin::loadCategoryText(ListBox1->currentRow()).replace(QLatin1String("\r\n"), QLatin1String("\n"));
     if (Memo1->toPlainText() != shown)
         Memo1->setPlainText(shown);
+}
+
+void TForm1::openSearch()
+{
+    if (!m_search) {
+        m_search = new SearchBar(this);
+        m_search->setGeometry(8, 458, 305, 25);
+        connect(m_search, &SearchBar::queryChanged, this,
+                [this] { tavrelin::runHandler([this] { showSearchResults(); }); });
+        connect(m_search, &SearchBar::closeRequested, this, [this] { endSearch(/*restoreMemo=*/true); });
+    }
+    if (m_search->isHidden()) {
+        m_focusBeforeSearch = QApplication::focusWidget();
+        m_search->show();
+    }
+    m_search->focusWords();
+}
+
+void TForm1::showSearchResults()
+{
+    const tavrelin::SearchQuery query = m_search->query();
+    if (query.isEmpty()) {
+        // Nothing asked: the text area shows what it showed before.
+        if (m_showingResults)
+            Memo1->setPlainText(m_memoBeforeSearch);
+        m_showingResults = false;
+        StatusBar1->clearMessage();
+        m_search->announceMatches(QString());
+        return;
+    }
+    QList<tavrelin::CategoryShortcuts> categories;
+    for (int i = 0; i < ListBox1->count(); ++i)
+        categories.append({ ListBox1->item(i)->text(), tavrelin::loadCategoryText(i) });
+    const tavrelin::SearchResult result = tavrelin::searchCategories(categories, query);
+    if (!m_showingResults) {
+        m_memoBeforeSearch = Memo1->toPlainText(); // the reader's notes included
+        m_showingResults = true;
+    }
+    Memo1->setPlainText(result.text);
+    const QString count = result.matches > 0 ? QStringLiteral("找到 %1 条").arg(result.matches)
+                                             : QStringLiteral("没有找到");
+    StatusBar1->showMessage(count);
+    m_search->announceMatches(count);
+}
+
+void TForm1::endSearch(bool restoreMemo)
+{
+    if (!m_search || m_search->isHidden())
+        return;
+    if (restoreMemo && m_showingResults)
+        Memo1->setPlainText(m_memoBeforeSearch);
+    m_showingResults = false;
+    m_memoBeforeSearch.clear();
+    StatusBar1->clearMessage();
+    const bool hadFocus = m_search->isAncestorOf(QApplication::focusWidget());
+    m_search->hide();
+    m_search->clear();
+    if (hadFocus) {
+        if (m_focusBeforeSearch && m_focusBeforeSearch->isVisible() && m_focusBeforeSearch->isEnabled())
+            m_focusBeforeSearch->setFocus(Qt::OtherFocusReason);
+        else
+            Button1->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void TForm1::Button1Click(QObject *)

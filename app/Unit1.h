@@ -5,8 +5,12 @@
 #include "ui_Unit1.h"
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
+
+class QAction;
+class SearchBar;
 
 // Product texts, filled when the main window is created and cleared when it goes.
 extern QString SoftId;   // product identifier, sent with the web links
@@ -34,6 +38,10 @@ public:
     void Button3Click(QObject *Sender);
     void Button4Click(QObject *Sender);
 
+    // Search: Ctrl+F opens the bar in the bottom row, or puts the focus back in its word field.
+    void openSearch();
+    SearchBar *searchBar() const { return m_search; }
+
 protected:
     bool focusNextPrevChild(bool next) override;
     bool event(QEvent *event) override;
@@ -41,7 +49,17 @@ protected:
 private:
     void placeAtDesktopCentre();
     void openWebSite(tavrelin::WebSite site);
+    void showSearchResults();
+    // Hides the bar; puts the text area back as it was before the search unless a pick has
+    // replaced it.
+    void endSearch(bool restoreMemo);
 
     QList<QWidget *> m_tabOrder;
     bool m_centredWithFrame = false;
+
+    QAction *m_findAction = nullptr;
+    SearchBar *m_search = nullptr; // made on first use
+    QPointer<QWidget> m_focusBeforeSearch;
+    QString m_memoBeforeSearch;
+    bool m_showingResults = false;
 };

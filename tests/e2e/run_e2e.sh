@@ -62,6 +62,20 @@ for n in 1 2 3 4 5 6 7 8; do
     check "category $n shows its text" equals "$(memo_text)" "$(expected_text "$n")"
 done
 
+# --- search: by words, by a pressed combination, and back -------------------------------------
+before=$(memo_text)
+xdotool key --window "$win" ctrl+f
+sleep 0.3
+xdotool type --window "$win" --delay 50 'ctrl esc'
+check "searching by words shows the matching lines under their categories" equals "$(memo_text)" \
+    "$(printf '常见用法\nCtrl+Esc\t显示“开始”菜单\n\nCtrl快捷键\nCtrl+Esc\t显示开始菜单')"
+xdotool key --window "$win" ctrl+f ctrl+a BackSpace Tab alt+Return
+check "a pressed combination is captured and found, spelt either way" equals "$(memo_text)" \
+    "$(printf '常见用法\nAlt+Enter\t查看所选项目的属性\n\nAlt快捷键\nAlt+回车\t查看文件属性')"
+xdotool key --window "$win" ctrl+f Escape
+sleep 0.2
+check "closing the search puts the text area back" equals "$(memo_text)" "$before"
+
 for site in "update:$update_x:$maker_host" "zeltaro:$zeltaro_x:$zeltaro_host" "pellavin:$pellavin_x:$pellavin_host"; do
     IFS=: read -r name x host <<<"$site"
     : >"$work/opened"

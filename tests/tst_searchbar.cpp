@@ -1,0 +1,281 @@
+// SPDX-License-Identifier: MIT
+// The search bar in the window on the offscreen platform: opening, closing, what the text area
+// shows and gets back, where the focus goes, key capture.
+#include "Application.h"
+#include "CategoryText.h"
+#include "SearchBar.h"
+#include "Unit1.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+
+// Types text key by key, Chinese too (QTest's key clicks know ASCII only).
+void type(QWidget *field, const QString &text)
+{
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(field, &press);
+    }
+}
+
+} // namespace
+
+class TestSearchBar : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void nothingUntilAsked();
+    void openFromAnywhere_data();
+    void openFromAnywhere();
+    void ctrlFAgainSelectsTheWords();
+    void searchAndRestore_data();
+    void searchAndRestore();
+    void emptyFieldsShowWhatWasThere();
+    void pickEndsTheSearch();
+    void clickingIntoResultsKeepsThem();
+    void keyFieldTakesEveryCombination_data();
+    void keyFieldTakesEveryCombination();
+    void modifiersAlone();
+    void offeredInContextMenus();
+
+private:
+    QPlainTextEdit *memo() const { return m_form->Memo1; }
+    SearchBar *bar() const { return m_form->searchBar(); }
+    QString shown(int category) const
+    {
+        return tavrelin::loadCategoryText(category).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    }
+
+    std::unique_ptr<TForm1> m_form;
+};
+
+void TestSearchBar::init()
+{
+    m_form = std::make_unique<TForm1>();
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+}
+
+void TestSearchBar::cleanup()
+{
+    m_form.reset();
+}
+
+void TestSearchBar::nothingUntilAsked()
+{
+    // A reader who never searches gets the window as laid out: no bar, no status text.
+    QVERIFY(!bar());
+    QVERIFY(!m_form->findChild<QLineEdit *>(QStringLiteral("SearchWords")));
+    QVERIFY(m_form->StatusBar1->currentMessage().isEmpty());
+}
+
+void TestSearchBar::openFromAnywhere_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::newRow("Exit button") << "Button1";
+    QTest::newRow("list") << "ListBox1";
+    QTest::newRow("memo") << "Memo1";
+}
+
+void TestSearchBar::openFromAnywhere()
+{
+    QFETCH(QString, from);
+    auto *start = m_form->findChild<QWidget *>(from);
+    start->setFocus();
+    QTest::keyClick(start, Qt::Key_F, Qt::ControlModifier);
+    QVERIFY(bar() && bar()->isVisible());
+    QCOMPARE(bar()->geometry(), QRect(8, 458, 305, 25));
+    QVERIFY(bar()->geometry().right() < m_form->Button4->geometry().left());
+    QCOMPARE(QApplication::focusWidget(), bar()->wordField());
+    QCOMPARE(bar()->wordField()->accessibleName(), QStringLiteral("查找文字"));
+    QCOMPARE(bar()->keyField()->accessibleName(), QStringLiteral("按下要查找的组合键"));
+    // Tab goes on to the key field.
+    QTest::keyClick(bar()->wordField(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), bar()->keyField());
+}
+
+void TestSearchBar::ctrlFAgainSelectsTheWords()
+{
+    m_form->openSearch();
+    type(bar()->wordField(), QStringLiteral("复制"));
+    bar()->keyField()->setFocus();
+    memo()->setFocus(); // clicking into the results
+    QTest::keyClick(memo(), Qt::Key_F, Qt::ControlModifier);
+    QCOMPARE(QApplication::focusWidget(), bar()->wordField());
+    QCOMPARE(bar()->wordField()->selectedText(), QStringLiteral("复制"));
+}
+
+void TestSearchBar::searchAndRestore_data()
+{
+    QTest::addColumn<int>("how"); // 0: Esc in the words, 1: Esc in the key field, 2: close button
+    QTest::newRow("Esc in the word field") << 0;
+    QTest::newRow("Esc in the key field") << 1;
+    QTest::newRow("close button") << 2;
+}
+
+void TestSearchBar::searchAndRestore()
+{
+    QFETCH(int, how);
+    // The reader's own notes are in the text area when the search starts.
+    m_form->ListBox1->setFocus();
+    QTest::keyClick(m_form->ListBox1, Qt::Key_Down);
+    memo()->setPlainText(shown(0) + QStringLiteral("NOTE"));
+    memo()->setFocus();
+    QTest::keyClick(memo(), Qt::Key_F, Qt::ControlModifier);
+
+    type(bar()->wordField(), QStringLiteral("粘贴"));
+    QCOMPARE(memo()->toPlainText(), QStringLiteral("常见用法\nCtrl+V\t粘贴\n\nCtrl快捷键\nCtrl+V\u3000粘贴"));
+    QCOMPARE(m_form->StatusBar1->currentMessage(), QStringLiteral("找到 2 条"));
+    QCOMPARE(bar()->wordField()->accessibleDescription(), QStringLiteral("找到 2 条"));
+
+    if (how == 0) {
+        QTest::keyClick(bar()->wordField(), Qt::Key_Escape);
+    } else if (how == 1) {
+        bar()->keyField()->setFocus();
+        QTest::keyClick(bar()->keyField(), Qt::Key_Escape);
+    } else {
+        QTest::mouseClick(bar()->findChild<QToolButton *>(QStringLiteral("SearchClose")), Qt::LeftButton);
+    }
+    QVERIFY(bar()->isHidden());
+    QCOMPARE(memo()->toPlainText(), shown(0) + QStringLiteral("NOTE"));
+    QCOMPARE(QApplication::focusWidget(), memo());
+    QVERIFY(m_form->StatusBar1->currentMessage().isEmpty());
+    QCOMPARE(m_form->ListBox1->currentRow(), 0);
+    // Opened again, the bar starts empty.
+    m_form->openSearch();
+    QVERIFY(bar()->wordField()->text().isEmpty());
+    QVERIFY(bar()->keyField()->text().isEmpty());
+}
+
+void TestSearchBar::emptyFieldsShowWhatWasThere()
+{
+    const QString intro = memo()->toPlainText();
+    m_form->openSearch();
+    type(bar()->wordField(), QStringLiteral("zq"));
+    QCOMPARE(memo()->toPlainText(), QStringLiteral("没有找到与 “zq” 匹配的快捷键。"));
+    QCOMPARE(m_form->StatusBar1->currentMessage(), QStringLiteral("没有找到"));
+    QTest::keyClick(bar()->wordField(), Qt::Key_Backspace);
+    QTest::keyClick(bar()->wordField(), Qt::Key_Backspace);
+    QCOMPARE(memo()->toPlainText(), intro);
+    QVERIFY(m_form->StatusBar1->currentMessage().isEmpty());
+}
+
+void TestSearchBar::pickEndsTheSearch()
+{
+    m_form->openSearch();
+    type(bar()->wordField(), QStringLiteral("ctrl"));
+    QListWidget *list = m_form->ListBox1;
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(2)).center());
+    QVERIFY(bar()->isHidden());
+    QCOMPARE(memo()->toPlainText(), shown(2));
+    QCOMPARE(QApplication::focusWidget(), list);
+    QVERIFY(m_form->StatusBar1->currentMessage().isEmpty());
+}
+
+void TestSearchBar::clickingIntoResultsKeepsThem()
+{
+    m_form->openSearch();
+    type(bar()->wordField(), QStringLiteral("属性"));
+    const QString results = memo()->toPlainText();
+    QTest::mouseClick(memo()->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+    QTest::keyClick(memo(), Qt::Key_A, Qt::ControlModifier);
+    QVERIFY(bar()->isVisible());
+    QCOMPARE(memo()->toPlainText(), results);
+    QCOMPARE(memo()->textCursor().selectedText().size(), results.size());
+}
+
+void TestSearchBar::keyFieldTakesEveryCombination_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("firstLine"); // of the results
+    QTest::newRow("Ctrl+C") << int(Qt::Key_C) << int(Qt::ControlModifier) << "Ctrl+C" << "常见用法";
+    QTest::newRow("Ctrl+F is not the window's here") << int(Qt::Key_F) << int(Qt::ControlModifier) << "Ctrl+F"
+                                                     << "Ctrl快捷键";
+    QTest::newRow("Tab stays in the field") << int(Qt::Key_Tab) << 0 << "Tab" << "没有找到与 Tab 匹配的快捷键。";
+    QTest::newRow("Shift+Tab too") << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << "Shift+Tab" << "对话框快捷键";
+    QTest::newRow("Shift+Esc") << int(Qt::Key_Escape) << int(Qt::ShiftModifier) << "Shift+Esc"
+                               << "没有找到与 Shift+Esc 匹配的快捷键。";
+    QTest::newRow("logo key and a letter") << int(Qt::Key_E) << int(Qt::MetaModifier) << "Win+E"
+                                           << "显示或隐藏“开始”功能";
+}
+
+void TestSearchBar::keyFieldTakesEveryCombination()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, shown);
+    QFETCH(QString, firstLine);
+    m_form->openSearch();
+    QTest::keyClick(bar()->wordField(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), bar()->keyField());
+    QTest::keyClick(bar()->keyField(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(QApplication::focusWidget(), bar()->keyField());
+    QVERIFY(bar()->isVisible());
+    QCOMPARE(bar()->keyField()->text(), shown);
+    QCOMPARE(memo()->toPlainText().section(u'\n', 0, 0), firstLine);
+}
+
+void TestSearchBar::modifiersAlone()
+{
+    m_form->openSearch();
+    KeyCaptureField *field = bar()->keyField();
+    field->setFocus();
+    QTest::keyPress(field, Qt::Key_Control, Qt::ControlModifier);
+    QTest::keyPress(field, Qt::Key_Shift, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyRelease(field, Qt::Key_Shift, Qt::ControlModifier);
+    QTest::keyRelease(field, Qt::Key_Control, Qt::NoModifier);
+    QCOMPARE(field->text(), QStringLiteral("Ctrl+Shift"));
+    QCOMPARE(memo()->toPlainText(), QStringLiteral("Ctrl快捷键\nCtrl+Shift\t输入法切换"));
+}
+
+void TestSearchBar::offeredInContextMenus()
+{
+    // The list offers the one action; the memo adds it to its standard menu.
+    QList<QAction *> listActions = m_form->ListBox1->actions();
+    QCOMPARE(listActions.size(), 1);
+    QCOMPARE(listActions.first()->text(), QStringLiteral("查找…"));
+    QCOMPARE(listActions.first()->shortcut(), QKeySequence(QKeySequence::Find));
+    QVERIFY(listActions.first()->isShortcutVisibleInContextMenu());
+
+    QStringList memoMenu;
+    QTimer::singleShot(0, this, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (QAction *action : menu->actions())
+            memoMenu << action->text();
+        QAction *find = menu->actions().constLast();
+        menu->close();
+        find->trigger();
+    });
+    QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(20, 20));
+    QApplication::sendEvent(memo()->viewport(), &request);
+    QVERIFY(memoMenu.size() > 2);
+    QCOMPARE(memoMenu.constLast(), QStringLiteral("查找…"));
+    QVERIFY(bar() && bar()->isVisible());
+}
+
+int main(int argc, char **argv)
+{
+    tavrelin::Application application(argc, argv);
+    TestSearchBar test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_searchbar.moc"
