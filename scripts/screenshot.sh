@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Starts the built program on a virtual X display (Xvfb, openbox), saves a screenshot of its
-# window, frame included, and ends it. QT_SCALE_FACTOR, if set, is passed on.
-# Usage: screenshot.sh PROGRAM OUTPUT.png [CATEGORY_ROW]
+# window, frame included, and ends it. QT_SCALE_FACTOR, if set, is passed on. With SEARCH_WORDS
+# it opens the search (Ctrl+F) and types them first.
+# Usage: screenshot.sh PROGRAM OUTPUT.png [CATEGORY_ROW] [SEARCH_WORDS]
 set -euo pipefail
-program=$1 output=$2 row=${3:-}
+program=$1 output=$2 row=${3:-} words=${4:-}
 
 source "$(dirname "$0")/xsession.sh"
 trap xsession_stop EXIT
@@ -18,6 +19,12 @@ if [ -n "$row" ]; then
     scale=${QT_SCALE_FACTOR:-1}
     xdotool mousemove --window "$win" "$(awk "BEGIN{print int(80*$scale)}")" \
         "$(awk "BEGIN{print int((65 + 20*$row)*$scale)}")" click 1
+    sleep 0.3
+fi
+if [ -n "$words" ]; then
+    xdotool key --window "$win" ctrl+f
+    sleep 0.2
+    xdotool type --window "$win" --delay 40 "$words"
     sleep 0.3
 fi
 # The window manager's frame is the topmost ancestor below the root window.

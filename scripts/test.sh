@@ -7,6 +7,13 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
+bash scripts/install-deps.sh windows
+
+# Qt for Windows is built (once per machine) while the Linux builds and tests run: those spend
+# much of their time waiting on windows and timers.
+mkdir -p build
+bash scripts/build-qt-windows.sh >build/qt-windows.log 2>&1 &
+qt_build=$!
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build
@@ -24,6 +31,11 @@ cmake --build build-asan
 )
 
 # Windows: the same tests under Wine, then the downloads as a reader gets them.
+if ! wait "$qt_build"; then
+    tail -n 40 build/qt-windows.log
+    echo "Building Qt for Windows failed; the whole log is build/qt-windows.log" >&2
+    exit 1
+fi
 bash scripts/build-windows.sh build-windows
 ctest --test-dir build-windows --output-on-failure
 mapfile -t downloads < <(bash scripts/package-windows.sh build-windows)
