@@ -4,7 +4,9 @@
 // line of Chinese text), alternated in one run. Prints medians and the ratios to the floor.
 //
 // Usage (on an X display with nothing else mapped, e.g. a fresh Xvfb):
-//   bench_startup PROGRAM FLOOR [RUNS]
+//   bench_startup PROGRAM FLOOR [RUNS] [WIDTHxHEIGHT]
+// The size is that of the X window to wait for (674x508, the client area, unless a window
+// manager or Wine frames it otherwise).
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -32,7 +34,9 @@ struct Sample
     double rssMiB = 0;
 };
 
-// A viewable top-level window of the given size, or 0.
+unsigned windowWidth = 674, windowHeight = 508;
+
+// A viewable window of the given size, top-level or just below (a window manager's frame), or 0.
 Window findWindow(Display *display, unsigned width, unsigned height)
 {
     Window root = DefaultRootWindow(display), parent = 0, *children = nullptr;
@@ -42,9 +46,24 @@ Window findWindow(Display *display, unsigned width, unsigned height)
         return 0;
     for (unsigned i = 0; i < count && !found; ++i) {
         XWindowAttributes a;
-        if (XGetWindowAttributes(display, children[i], &a) && a.map_state == IsViewable && unsigned(a.width) == width
-            && unsigned(a.height) == height)
+        if (!XGetWindowAttributes(display, children[i], &a) || a.map_state != IsViewable)
+            continue;
+        if (unsigned(a.width) == width && unsigned(a.height) == height) {
             found = children[i];
+            continue;
+        }
+        Window r = 0, p = 0, *inner = nullptr;
+        unsigned n = 0;
+        if (XQueryTree(display, children[i], &r, &p, &inner, &n)) {
+            for (unsigned j = 0; j < n && !found; ++j) {
+                XWindowAttributes b;
+                if (XGetWindowAttributes(display, inner[j], &b) && b.map_state == IsViewable
+                    && unsigned(b.width) == width && unsigned(b.height) == height)
+                    found = inner[j];
+            }
+            if (inner)
+                XFree(inner);
+        }
     }
     if (children)
         XFree(children);
@@ -92,7 +111,7 @@ Sample runOnce(Display *display, const char *program)
     Window window = 0;
     while (Clock::now() < deadline) {
         if (!window)
-            window = findWindow(display, 674, 508);
+            window = findWindow(display, windowWidth, windowHeight);
         if (window && painted(display, window))
             break;
         std::this_thread::sleep_for(std::chrono::microseconds(500));
@@ -103,7 +122,7 @@ Sample runOnce(Display *display, const char *program)
     kill(pid, SIGTERM);
     waitpid(pid, nullptr, 0);
     // Let the server forget the window before the next start.
-    while (findWindow(display, 674, 508))
+    while (findWindow(display, windowWidth, windowHeight))
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     return sample;
 }
@@ -119,10 +138,14 @@ double median(std::vector<double> v)
 int main(int argc, char **argv)
 {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s PROGRAM FLOOR [RUNS]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s PROGRAM FLOOR [RUNS] [WIDTHxHEIGHT]\n", argv[0]);
         return 2;
     }
     const int runs = argc > 3 ? std::atoi(argv[3]) : 10;
+    if (argc > 4 && std::sscanf(argv[4], "%ux%u", &windowWidth, &windowHeight) != 2) {
+        std::fprintf(stderr, "size %s is not WIDTHxHEIGHT\n", argv[4]);
+        return 2;
+    }
     Display *display = XOpenDisplay(nullptr);
     if (!display) {
         std::fprintf(stderr, "no X display\n");

@@ -14,6 +14,6 @@ cmake -S . -B "$build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
     -DCMAKE_PREFIX_PATH="$qt_prefix" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-    -DCMAKE_BUILD_TYPE=Release -DTAVRELIN_BUILD_BENCH=OFF "$@"
+    -DCMAKE_BUILD_TYPE=Release "$@"
 cmake --build "$build"
 echo "Built $build/app/tavrelin.exe"

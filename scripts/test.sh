@@ -9,11 +9,13 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 bash scripts/install-deps.sh windows
 
-# Qt for Windows is built (once per machine) while the Linux builds and tests run: those spend
-# much of their time waiting on windows and timers.
+# Qt for Windows is built (once per machine) while the Linux builds and tests run, at a lower
+# priority: those spend much of their time waiting on windows and timers. Its own session, so
+# that it is stopped whole if this script ends early.
 mkdir -p build
-bash scripts/build-qt-windows.sh >build/qt-windows.log 2>&1 &
+setsid nice -n 10 bash scripts/build-qt-windows.sh >build/qt-windows.log 2>&1 &
 qt_build=$!
+trap 'kill -- -"$qt_build" 2>/dev/null || true' EXIT
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build
