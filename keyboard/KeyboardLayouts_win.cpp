@@ -6,6 +6,8 @@
 
 #include <imm.h>
 
+#include <iterator>
+
 namespace tavrelin {
 
 namespace {

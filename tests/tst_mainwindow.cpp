@@ -22,6 +22,8 @@
 
 #ifdef Q_OS_WIN
 #include <qt_windows.h>
+
+#include <iterator>
 #endif
 
 using namespace tavrelin;

@@ -77,3 +77,22 @@ ended_with() { # ended_with STATUS: the program ended by itself with that status
 }
 running() { kill -0 "$app_pid" 2>/dev/null && xdotool search --onlyvisible --name '^Tavrelin1\.0\.20140126$' >/dev/null; }
 
+
+# Client-area positions of the controls, as laid out.
+list_x=80 list_first_y=65 list_step=20
+button_y=470 exit_x=628 update_x=538 zeltaro_x=448 pellavin_x=358
+
+# check_link_buttons SECONDS MAKER_HOST ZELTARO_HOST PELLAVIN_HOST: each link button hands its
+# address, as one argument, to the stand-in opener (which writes to $work/opened).
+check_link_buttons() {
+    local seconds=$1 site name x host
+    shift
+    for site in "update:$update_x:$1" "zeltaro:$zeltaro_x:$2" "pellavin:$pellavin_x:$3"; do
+        IFS=: read -r name x host <<<"$site"
+        : >"$work/opened"
+        click "$x" "$button_y"
+        wait_for "$seconds" test -s "$work/opened"
+        check "the $name button opens its address, one argument" \
+            equals "$(cat "$work/opened")" "$(printf '1\nhttp://%s/?qq=velquor1.0.20140126' "$host")"
+    done
+}

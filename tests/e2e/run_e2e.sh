@@ -8,7 +8,6 @@
 set -uo pipefail
 
 program=$1 content=$2 maker_host=$3 zeltaro_host=$4 pellavin_host=$5
-query='/?qq=velquor1.0.20140126'
 
 source "$(dirname "$0")/e2e_lib.sh"
 e2e_begin 1280x800
@@ -23,9 +22,6 @@ exit \$(cat "$work/opener-status" 2>/dev/null || echo 0)
 STANDIN
 chmod +x "$work/bin/xdg-open"
 
-# Client-area positions of the controls, as laid out.
-list_x=80 list_first_y=65 list_step=20
-button_y=470 exit_x=628 update_x=538 zeltaro_x=448 pellavin_x=358
 
 # --- window, categories, links, Exit --------------------------------------------------------
 start_program
@@ -76,14 +72,7 @@ xdotool key --window "$win" ctrl+f Escape
 sleep 0.2
 check "closing the search puts the text area back" equals "$(memo_text)" "$before"
 
-for site in "update:$update_x:$maker_host" "zeltaro:$zeltaro_x:$zeltaro_host" "pellavin:$pellavin_x:$pellavin_host"; do
-    IFS=: read -r name x host <<<"$site"
-    : >"$work/opened"
-    click "$x" "$button_y"
-    wait_for 5 test -s "$work/opened"
-    check "the $name button opens its address, one argument" \
-        equals "$(cat "$work/opened")" "$(printf '1\nhttp://%s%s' "$host" "$query")"
-done
+check_link_buttons 5 "$maker_host" "$zeltaro_host" "$pellavin_host"
 
 : >"$work/opened"
 click "$update_x" "$button_y"

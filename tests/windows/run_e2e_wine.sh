@@ -9,7 +9,6 @@
 set -uo pipefail
 
 wineprefix=$1 qt=$2 program=$3 content=$4 maker_host=$5 zeltaro_host=$6 pellavin_host=$7
-query='/?qq=velquor1.0.20140126'
 wine_run="$(cd "$(dirname "$0")" && pwd)/wine-run.sh"
 
 source "$(dirname "$0")/../e2e/e2e_lib.sh"
@@ -34,8 +33,6 @@ start_program() {
 # Wine hands the clipboard to X with Windows line breaks kept or not, by version: compare without.
 memo_lines() { memo_text | tr -d '\r'; }
 
-list_x=80 list_first_y=65 list_step=20
-button_y=470 exit_x=628 update_x=538 zeltaro_x=448 pellavin_x=358
 
 start_program
 check "the window appears with its caption" test -n "$win"
@@ -62,14 +59,7 @@ check "S after a pause shows the Shift category" equals "$(memo_lines)" "$(expec
 
 import -window root "$(dirname "$program")/tavrelin-wine.png" 2>/dev/null
 
-for site in "update:$update_x:$maker_host" "zeltaro:$zeltaro_x:$zeltaro_host" "pellavin:$pellavin_x:$pellavin_host"; do
-    IFS=: read -r name x host <<<"$site"
-    : >"$work/opened"
-    click "$x" "$button_y"
-    wait_for 20 test -s "$work/opened"
-    check "the $name button reaches xdg-open with its address, one argument" \
-        equals "$(cat "$work/opened")" "$(printf '1\nhttp://%s%s' "$host" "$query")"
-done
+check_link_buttons 20 "$maker_host" "$zeltaro_host" "$pellavin_host"
 
 click "$exit_x" "$button_y"
 check "Exit ends the program with status 0" ended_with 0
