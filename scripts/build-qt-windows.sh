@@ -53,7 +53,9 @@ if [ -z "$src" ]; then
     [ -n "$src" ] || { echo "qt6-base source not unpacked" >&2; exit 1; }
 fi
 
-# Host tools (moc, rcc, uic) come from Debian's Linux Qt of the same version.
+# Host tools (moc, rcc, uic) come from Debian's Linux Qt of the same version. Text is drawn
+# through GDI: the DirectWrite 3 font database needs the Direct2D part of Qt Gui, which the
+# program does not use (and which Qt's own MinGW builds usually lack).
 cmake -S "$src" -B build -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$here/cmake/mingw-w64-x86_64.cmake" \
     -DCMAKE_BUILD_TYPE=Release \
@@ -68,6 +70,7 @@ cmake -S "$src" -B build -G Ninja \
     -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_opengl=OFF \
     -DFEATURE_printsupport=OFF -DFEATURE_xml=OFF -DFEATURE_concurrent=OFF -DFEATURE_icu=OFF \
     -DFEATURE_vulkan=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF \
+    -DFEATURE_direct2d=OFF -DFEATURE_directwrite3=OFF \
     -DFEATURE_tabletevent=OFF -DFEATURE_dynamicgl=OFF >&2
 cmake --build build >&2
 cmake --install build >&2

@@ -16,4 +16,4 @@ cmake -S . -B "$build" -G Ninja \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     -DCMAKE_BUILD_TYPE=Release "$@"
 cmake --build "$build"
-echo "Built $build/app/tavrelin.exe"
+echo "Built $build/tavrelin.exe"

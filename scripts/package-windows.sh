@@ -17,7 +17,7 @@ stage=dist/stage/$name
 
 rm -rf dist/stage
 mkdir -p "$stage/platforms"
-cp "$build/app/tavrelin.exe" "$stage/"
+cp "$build/tavrelin.exe" "$stage/"
 cp "$qt/bin/Qt6Core.dll" "$qt/bin/Qt6Gui.dll" "$qt/bin/Qt6Widgets.dll" "$stage/"
 cp "$qt/plugins/platforms/qwindows.dll" "$stage/platforms/"
 gcc_dir=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")

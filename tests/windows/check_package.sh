@@ -45,7 +45,7 @@ for mode in CurrentUser AllUsers; do
     dir=$(linux_path "$location")
     check "$mode: the program is installed in $location" test -f "$dir/tavrelin.exe"
     if [ "$mode" = CurrentUser ]; then
-        menu="$(linux_path 'C:\users')/$USER/AppData/Roaming/Microsoft/Windows/Start Menu/Programs"
+        menu="$(linux_path 'C:\users')/$(id -un)/AppData/Roaming/Microsoft/Windows/Start Menu/Programs"
     else
         menu="$(linux_path 'C:\ProgramData')/Microsoft/Windows/Start Menu/Programs"
     fi

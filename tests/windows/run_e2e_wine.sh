@@ -53,6 +53,7 @@ done
 click "$list_x" "$list_first_y"
 xdotool key --window "$win" a
 check "typing A in the list shows the Alt category" equals "$(memo_lines)" "$(expected_text 3)"
+click "$list_x" "$list_first_y" # reading the memo took the focus there
 sleep 0.6
 xdotool key --window "$win" s
 check "S after a pause shows the Shift category" equals "$(memo_lines)" "$(expected_text 4)"
