@@ -12,6 +12,7 @@ system_dlls=' advapi32.dll authz.dll comctl32.dll comdlg32.dll crypt32.dll d3d9.
  ntdll.dll ole32.dll oleaut32.dll setupapi.dll shcore.dll shell32.dll shlwapi.dll user32.dll
  userenv.dll uxtheme.dll version.dll winmm.dll winspool.drv ws2_32.dll wtsapi32.dll '
 
+system_dlls=" $(tr -s ' \n' '  ' <<<"$system_dlls") "
 shipped=" $(find "$folder" -maxdepth 1 -type f -printf '%f\n' | tr 'A-Z' 'a-z' | tr '\n' ' ') "
 missing=0
 while IFS= read -r file; do

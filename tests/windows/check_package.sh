@@ -57,8 +57,8 @@ for mode in CurrentUser AllUsers; do
     eval "set -- $(sed 's/\\/\\\\/g' <<<"$uninstall")" # the quoted program, then its switches
     "$WINE" "$@" >/dev/null 2>&1
     "$WINESERVER" --wait
-    check "$mode: uninstalling removes the program's folder" test ! -e "$dir"
-    check "$mode: uninstalling removes the Start-menu entry" test ! -e "$menu/Tavrelin.lnk"
+    check "$mode: uninstalling removes the program's folder" test -n "$location" -a ! -e "$dir"
+    check "$mode: uninstalling removes the Start-menu entry" test -n "$location" -a ! -e "$menu/Tavrelin.lnk"
     check "$mode: uninstalling removes the registration" test -z "$(reg_value "$key" DisplayName)"
 done
 
