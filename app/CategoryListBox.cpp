@@ -117,8 +117,7 @@ bool CategoryListBox::typeCharacter(QChar c)
     return c != backspace && c != u'\r' && c != u'\x1b';
 }
 
-QItemSelectionModel::SelectionFlags CategoryListBox::selectionCommand(const QModelIndex &index,
-                                                                       const QEvent *) const
+QItemSelectionModel::SelectionFlags CategoryListBox::selectionCommand(const QModelIndex &index, const QEvent *) const
 {
     // One entry stays selected: no Ctrl+click or Ctrl+Space toggling, no clearing on empty space.
     return index.isValid() ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::NoUpdate;

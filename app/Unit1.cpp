@@ -10,8 +10,8 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFont>
-#include <QMenu>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QScreen>
 #include <QTabBar>
 
@@ -57,8 +57,8 @@ void followInputMethodNames(const QList<QWidget *> &controls, QObject *owner)
     std::unique_ptr<tavrelin::KeyboardLayouts> layouts = tavrelin::systemKeyboardLayouts();
     if (!layouts || controls.isEmpty())
         return;
-    auto *filter = new InputMethodFocus(std::move(layouts), controls.first()->property("inputMethodName").toString(),
-                                        owner);
+    auto *filter =
+        new InputMethodFocus(std::move(layouts), controls.first()->property("inputMethodName").toString(), owner);
     for (QWidget *control : controls)
         control->installEventFilter(filter);
 }
@@ -256,8 +256,8 @@ void TForm1::showSearchResults()
         m_showingResults = true;
     }
     Memo1->setPlainText(result.text);
-    const QString count = result.matches > 0 ? QStringLiteral("找到 %1 条").arg(result.matches)
-                                             : QStringLiteral("没有找到");
+    const QString count =
+        result.matches > 0 ? QStringLiteral("找到 %1 条").arg(result.matches) : QStringLiteral("没有找到");
     StatusBar1->showMessage(count);
     m_search->announceMatches(count);
 }

@@ -117,8 +117,8 @@ SearchResult searchCategories(const QList<CategoryShortcuts> &categories, const 
         out << category.name << exact << prefix;
         result.matches += int(exact.size() + prefix.size());
     }
-    result.text = result.matches > 0 ? out.join(u'\n')
-                                     : QStringLiteral("没有找到与 %1 匹配的快捷键。").arg(queryText(query));
+    result.text =
+        result.matches > 0 ? out.join(u'\n') : QStringLiteral("没有找到与 %1 匹配的快捷键。").arg(queryText(query));
     return result;
 }
 

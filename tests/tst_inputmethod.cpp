@@ -60,10 +60,10 @@ void TestInputMethod::switching_data()
 
     QTest::newRow("named method installed: on in, back out")
         << QList{ us, ms, named } << english << "io" << QList<quintptr>{ baiduHandle, english };
-    QTest::newRow("names compare without case") << QList{ us, namedOtherCase } << english << "i"
-                                                << QList<quintptr>{ baiduHandle };
-    QTest::newRow("another method only: the start layout") << QList{ us, ms } << english << "io"
-                                                           << QList<quintptr>{ english, english };
+    QTest::newRow("names compare without case")
+        << QList{ us, namedOtherCase } << english << "i" << QList<quintptr>{ baiduHandle };
+    QTest::newRow("another method only: the start layout")
+        << QList{ us, ms } << english << "io" << QList<quintptr>{ english, english };
     QTest::newRow("another method, started in it: back to it")
         << QList{ us, ms } << pinyin << "i" << QList<quintptr>{ pinyin };
     QTest::newRow("no method installed: nothing on focus in")

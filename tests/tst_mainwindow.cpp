@@ -98,8 +98,14 @@ private:
             qFatal("no control %s", name);
         return widget;
     }
-    CategoryListBox *list() const { return control<CategoryListBox>("ListBox1"); }
-    QPlainTextEdit *memo() const { return control<QPlainTextEdit>("Memo1"); }
+    CategoryListBox *list() const
+    {
+        return control<CategoryListBox>("ListBox1");
+    }
+    QPlainTextEdit *memo() const
+    {
+        return control<QPlainTextEdit>("Memo1");
+    }
     void clickRow(int row)
     {
         QListWidget *l = list();
@@ -561,7 +567,8 @@ void TestMainWindow::focusIsClearlyVisible()
         }
     }
     const int perimeter = int(2 * (ring.width() + ring.height()) * ratio);
-    QVERIFY2(changed >= perimeter, qPrintable(QStringLiteral("%1 plainly changed pixels, want %2").arg(changed).arg(perimeter)));
+    QVERIFY2(changed >= perimeter,
+             qPrintable(QStringLiteral("%1 plainly changed pixels, want %2").arg(changed).arg(perimeter)));
 }
 
 void TestMainWindow::tabOrder_data()

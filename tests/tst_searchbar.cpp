@@ -203,11 +203,14 @@ void TestSearchBar::keyFieldTakesEveryCombination_data()
     QTest::addColumn<int>("modifiers");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("firstLine"); // of the results
-    QTest::newRow("Ctrl+C") << int(Qt::Key_C) << int(Qt::ControlModifier) << "Ctrl+C" << "常见用法";
+    QTest::newRow("Ctrl+C") << int(Qt::Key_C) << int(Qt::ControlModifier) << "Ctrl+C"
+                            << "常见用法";
     QTest::newRow("Ctrl+F is not the window's here") << int(Qt::Key_F) << int(Qt::ControlModifier) << "Ctrl+F"
                                                      << "Ctrl快捷键";
-    QTest::newRow("Tab stays in the field") << int(Qt::Key_Tab) << 0 << "Tab" << "没有找到与 Tab 匹配的快捷键。";
-    QTest::newRow("Shift+Tab too") << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << "Shift+Tab" << "对话框快捷键";
+    QTest::newRow("Tab stays in the field") << int(Qt::Key_Tab) << 0 << "Tab"
+                                            << "没有找到与 Tab 匹配的快捷键。";
+    QTest::newRow("Shift+Tab too") << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << "Shift+Tab"
+                                   << "对话框快捷键";
     QTest::newRow("Shift+Esc") << int(Qt::Key_Escape) << int(Qt::ShiftModifier) << "Shift+Esc"
                                << "没有找到与 Shift+Esc 匹配的快捷键。";
     QTest::newRow("logo key and a letter") << int(Qt::Key_E) << int(Qt::MetaModifier) << "Win+E"

@@ -74,17 +74,21 @@ void TestShortcutSearch::matching_data()
     using K = KeyChord;
     const Chords none;
     // Spellings and orders.
-    QTest::newRow("Ctrl+C in two tables") << "" << Chords{ chord(K::Ctrl, "C") } << QStringList{ "0:Ctrl+C", "1:Ctrl+C" };
+    QTest::newRow("Ctrl+C in two tables")
+        << "" << Chords{ chord(K::Ctrl, "C") } << QStringList{ "0:Ctrl+C", "1:Ctrl+C" };
     QTest::newRow("typed, any case") << "ALT+f4" << none << QStringList{ "0:Alt+F4", "2:Alt+F4" };
-    QTest::newRow("modifiers in any order") << "" << Chords{ chord(K::Ctrl | K::Win, "F") }
-                                            << QStringList{ "7:Windows+CTRL+F" };
+    QTest::newRow("modifiers in any order")
+        << "" << Chords{ chord(K::Ctrl | K::Win, "F") } << QStringList{ "7:Windows+CTRL+F" };
     QTest::newRow("Win is Windows") << "win+d" << none << QStringList{ "7:Windows+D" };
     QTest::newRow("Meta is Windows") << "meta+shift+m" << none << QStringList{ "7:Windows+Shift+M" };
-    QTest::newRow("Enter is 回车") << "" << Chords{ chord(K::Alt, "Enter") } << QStringList{ "0:Alt+Enter", "2:Alt+回车" };
+    QTest::newRow("Enter is 回车") << "" << Chords{ chord(K::Alt, "Enter") }
+                                   << QStringList{ "0:Alt+Enter", "2:Alt+回车" };
     QTest::newRow("Return is 回车") << "ctrl+return" << none << QStringList{ "1:Ctrl+回车" };
-    QTest::newRow("Space is 空格 and space空格键") << "" << Chords{ chord(0, "Space") } << QStringList{ "4:space空格键" };
+    QTest::newRow("Space is 空格 and space空格键")
+        << "" << Chords{ chord(0, "Space") } << QStringList{ "4:space空格键" };
     QTest::newRow("Space is 空格") << "" << Chords{ chord(K::Shift, "Space") } << QStringList{ "3:Shift+空格" };
-    QTest::newRow("Del is Delete") << "" << Chords{ chord(K::Shift, "Del") } << QStringList{ "0:Shift+Delete", "3:Shift+Del" };
+    QTest::newRow("Del is Delete") << "" << Chords{ chord(K::Shift, "Del") }
+                                   << QStringList{ "0:Shift+Delete", "3:Shift+Del" };
     QTest::newRow("DELETE alone") << "" << Chords{ chord(0, "Del") } << QStringList{ "0:DELETE" };
     QTest::newRow("Escape is Esc") << "ctrl+escape" << none << QStringList{ "0:Ctrl+Esc", "1:Ctrl+Esc" };
     QTest::newRow("Esc alone") << "" << Chords{ chord(0, "Esc") } << QStringList{ "0:Esc" };
@@ -94,20 +98,21 @@ void TestShortcutSearch::matching_data()
     QTest::newRow("Break") << "" << Chords{ chord(K::Win, "Break") } << QStringList{ "7:Windows+BREAK" };
     QTest::newRow("Home and End") << "" << Chords{ chord(0, "End") } << QStringList{ "6:END" };
     QTest::newRow("F1 alone, not Windows+F1") << "" << Chords{ chord(0, "F1") } << QStringList{ "0:F1", "4:F1" };
-    QTest::newRow("number pad star") << "" << Chords{ chord(0, "Num*") } << QStringList{ "6:NUMLOCK+数字键盘的星号(*)" };
-    QTest::newRow("number pad plus is not the plus key") << "" << Chords{ chord(0, "Num+") }
-                                                         << QStringList{ "6:NUMLOCK+数字键盘的加号(+)" };
+    QTest::newRow("number pad star") << "" << Chords{ chord(0, "Num*") }
+                                     << QStringList{ "6:NUMLOCK+数字键盘的星号(*)" };
+    QTest::newRow("number pad plus is not the plus key")
+        << "" << Chords{ chord(0, "Num+") } << QStringList{ "6:NUMLOCK+数字键盘的加号(+)" };
     QTest::newRow("number pad slash") << "" << Chords{ chord(0, "Num/") } << QStringList{ "5:数字键盘上的斜杠（/）" };
-    QTest::newRow("the plus key after a space") << "" << Chords{ chord(K::Alt | K::Shift, "+") }
-                                                << QStringList{ "5:Alt+Shift+ +" };
+    QTest::newRow("the plus key after a space")
+        << "" << Chords{ chord(K::Alt | K::Shift, "+") } << QStringList{ "5:Alt+Shift+ +" };
     QTest::newRow("the minus key after a space") << "alt+shift+-" << none << QStringList{ "5:Alt+Shift+ -" };
-    QTest::newRow("a trailing plus is the key") << "" << Chords{ chord(K::Ctrl | K::Shift, "+") }
-                                                << QStringList{ "1:Ctrl+Shift+" };
+    QTest::newRow("a trailing plus is the key")
+        << "" << Chords{ chord(K::Ctrl | K::Shift, "+") } << QStringList{ "1:Ctrl+Shift+" };
     QTest::newRow("modifiers alone") << "" << Chords{ chord(K::Ctrl | K::Shift, "") } << QStringList{ "1:Ctrl+Shift" };
     QTest::newRow("Shift+Tab") << "" << Chords{ chord(K::Shift, "Tab") } << QStringList{ "4:Shift+Tab" };
     QTest::newRow("plain Tab names nothing") << "" << Chords{ chord(0, "Tab") } << QStringList{};
-    QTest::newRow("ideographic space ends the key column") << "" << Chords{ chord(K::Ctrl, "X") }
-                                                           << QStringList{ "0:Ctrl+X", "1:Ctrl+X" };
+    QTest::newRow("ideographic space ends the key column")
+        << "" << Chords{ chord(K::Ctrl, "X") } << QStringList{ "0:Ctrl+X", "1:Ctrl+X" };
     QTest::newRow("brackets") << "ctrl+]" << none << QStringList{ "1:Ctrl+]" };
     // Sequences: exact ones first, then those that go on.
     QTest::newRow("Alt+Space and the sequences it starts")
@@ -120,11 +125,11 @@ void TestShortcutSearch::matching_data()
     QTest::newRow("not a combination: not by keys") << "" << Chords{ chord(K::Shift, "") } << QStringList{};
     QTest::newRow("not a combination: Alt alone") << "" << Chords{ chord(K::Alt, "") } << QStringList{};
     // Words.
-    QTest::newRow("several words, all in the line") << "文件 属性" << none
-                                                    << QStringList{ "2:Alt+回车", "2:Alt+双击文件" };
+    QTest::newRow("several words, all in the line")
+        << "文件 属性" << none << QStringList{ "2:Alt+回车", "2:Alt+双击文件" };
     QTest::newRow("words in the key column too") << "ctrl 复制" << none << QStringList{ "0:Ctrl+C", "1:Ctrl+C" };
-    QTest::newRow("words and keys together") << "属性" << Chords{ chord(K::Alt, "Enter") }
-                                             << QStringList{ "0:Alt+Enter", "2:Alt+回车" };
+    QTest::newRow("words and keys together")
+        << "属性" << Chords{ chord(K::Alt, "Enter") } << QStringList{ "0:Alt+Enter", "2:Alt+回车" };
     QTest::newRow("headings are not shortcuts") << "作用" << none << QStringList{};
     QTest::newRow("no match") << "zzz" << none << QStringList{};
 }
