@@ -36,44 +36,44 @@ struct Sample
 
 unsigned windowWidth = 674, windowHeight = 508;
 
-// A viewable window of the given size, top-level or just below (a window manager's frame), or 0.
-Window findWindow(Display *display, unsigned width, unsigned height)
+// A viewable window of the given size below `parent`, looking a few levels down (a window
+// manager's frame, Wine's own window around the client area), or 0.
+Window findWindowBelow(Display *display, Window parent, unsigned width, unsigned height, int depth)
 {
-    Window root = DefaultRootWindow(display), parent = 0, *children = nullptr;
+    Window root = 0, up = 0, *children = nullptr;
     unsigned count = 0;
     Window found = 0;
-    if (!XQueryTree(display, root, &root, &parent, &children, &count))
+    if (!XQueryTree(display, parent, &root, &up, &children, &count))
         return 0;
     for (unsigned i = 0; i < count && !found; ++i) {
         XWindowAttributes a;
         if (!XGetWindowAttributes(display, children[i], &a) || a.map_state != IsViewable)
             continue;
-        if (unsigned(a.width) == width && unsigned(a.height) == height) {
+        if (unsigned(a.width) == width && unsigned(a.height) == height)
             found = children[i];
-            continue;
-        }
-        Window r = 0, p = 0, *inner = nullptr;
-        unsigned n = 0;
-        if (XQueryTree(display, children[i], &r, &p, &inner, &n)) {
-            for (unsigned j = 0; j < n && !found; ++j) {
-                XWindowAttributes b;
-                if (XGetWindowAttributes(display, inner[j], &b) && b.map_state == IsViewable
-                    && unsigned(b.width) == width && unsigned(b.height) == height)
-                    found = inner[j];
-            }
-            if (inner)
-                XFree(inner);
-        }
+        else if (depth > 0)
+            found = findWindowBelow(display, children[i], width, height, depth - 1);
     }
     if (children)
         XFree(children);
     return found;
 }
 
+Window findWindow(Display *display, unsigned width, unsigned height)
+{
+    return findWindowBelow(display, DefaultRootWindow(display), width, height, 3);
+}
+
 // Painted: a pixel inside the window is no longer the black of the empty screen.
+// Read off the screen (the root window), which works whatever the window's own visual is.
 bool painted(Display *display, Window window)
 {
-    XImage *image = XGetImage(display, window, 20, 20, 1, 1, AllPlanes, ZPixmap);
+    const Window root = DefaultRootWindow(display);
+    int x = 0, y = 0;
+    Window child = 0;
+    if (!XTranslateCoordinates(display, window, root, 20, 20, &x, &y, &child))
+        return false;
+    XImage *image = XGetImage(display, root, x, y, 1, 1, AllPlanes, ZPixmap);
     if (!image)
         return false;
     const unsigned long pixel = XGetPixel(image, 0, 0);
