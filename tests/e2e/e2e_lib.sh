@@ -68,7 +68,7 @@ expected_text() { iconv -f CP936 -t UTF-8 "$content/Resource_$1.txt" | tr -d '\r
 ended_with() { # ended_with STATUS: the program ended by itself with that status
     local deadline=$((SECONDS + 10))
     while kill -0 "$app_pid" 2>/dev/null; do
-        [ "$SECONDS" -lt "$deadline" ] || { kill "$app_pid"; return 1; }
+        [ "$SECONDS" -lt "$deadline" ] || { kill -KILL "$app_pid"; return 1; }
         sleep 0.1
     done
     wait "$app_pid"

@@ -17,13 +17,19 @@ key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tavrelin'
 reg_value() { "$WINE" reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' | sed -n "s/^ *$2 *REG_[A-Z]* *//p"; }
 linux_path() { "$WINE" winepath -u "$1" 2>/dev/null | tr -d '\r'; }
 # run_and_close EXE: the program starts, shows its window, and ends with status 0 on Alt+F4.
+# Wine may replace the X window of a new window once; the window is looked up afresh for each try.
 run_and_close() {
     "$WINE" "$1" >"$work/program.log" 2>&1 &
     app_pid=$!
     win=$(xsession_main_window)
     [ -n "$win" ] || { grep -i 'err:' "$work/program.log" | head -n 5; return 1; }
     sleep 1
-    xdotool windowactivate --sync "$win" key --clearmodifiers alt+F4
+    local try
+    for try in 1 2 3; do
+        win=$(xsession_main_window)
+        [ -n "$win" ] && xdotool windowactivate --sync "$win" key --clearmodifiers alt+F4 2>/dev/null
+        wait_for 5 eval '! kill -0 "$app_pid" 2>/dev/null' && break
+    done
     ended_with 0
 }
 
@@ -39,7 +45,7 @@ check "the unpacked program reported no missing DLL" bash -c '! grep -qi "err:mo
 for mode in CurrentUser AllUsers; do
     [ "$mode" = AllUsers ] && key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tavrelin'
     "$WINE" "$installer" /S "/$mode" >/dev/null 2>&1
-    "$WINESERVER" --wait
+    timeout 120 "$WINESERVER" --wait || "$WINESERVER" --kill
     location=$(reg_value "$key" InstallLocation)
     check "$mode: the installer registers with the installed programs" equals "$(reg_value "$key" DisplayName)" Tavrelin
     dir=$(linux_path "$location")
@@ -56,7 +62,7 @@ for mode in CurrentUser AllUsers; do
     check "$mode: a quiet uninstall command is registered" test -n "$uninstall"
     eval "set -- $(sed 's/\\/\\\\/g' <<<"$uninstall")" # the quoted program, then its switches
     "$WINE" "$@" >/dev/null 2>&1
-    "$WINESERVER" --wait
+    timeout 120 "$WINESERVER" --wait || "$WINESERVER" --kill
     check "$mode: uninstalling removes the program's folder" test -n "$location" -a ! -e "$dir"
     check "$mode: uninstalling removes the Start-menu entry" test -n "$location" -a ! -e "$menu/Tavrelin.lnk"
     check "$mode: uninstalling removes the registration" test -z "$(reg_value "$key" DisplayName)"
