@@ -133,7 +133,6 @@ QModelIndex CategoryListBox::moveCursor(CursorAction cursorAction, Qt::KeyboardM
         if (cursorAction == MovePageDown) {
             const QSignalBlocker quiet(selectionModel()); // a step on the way, not a pick
             selectionModel()->setCurrentIndex(model()->index(0, 0), QItemSelectionModel::NoUpdate);
-            return QListWidget::moveCursor(cursorAction, modifiers);
         }
     }
     return QListWidget::moveCursor(cursorAction, modifiers);

@@ -6,25 +6,14 @@
 #include <QToolButton>
 
 using tavrelin::KeyChord;
+using tavrelin::modifierOfKey;
 
 namespace {
 
-unsigned modifierOfKey(int key)
+// Esc with nothing held (the number pad's flag aside): the one key that closes the bar.
+bool isPlainEscape(const QKeyEvent *event)
 {
-    switch (key) {
-    case Qt::Key_Control:
-        return KeyChord::Ctrl;
-    case Qt::Key_Alt:
-        return KeyChord::Alt;
-    case Qt::Key_Shift:
-        return KeyChord::Shift;
-    case Qt::Key_Meta:
-    case Qt::Key_Super_L:
-    case Qt::Key_Super_R:
-        return KeyChord::Win;
-    default:
-        return 0;
-    }
+    return event->key() == Qt::Key_Escape && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
 
 } // namespace
@@ -71,7 +60,7 @@ bool KeyCaptureField::event(QEvent *event)
 void KeyCaptureField::keyPressEvent(QKeyEvent *event)
 {
     event->accept();
-    if (event->key() == Qt::Key_Escape && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    if (isPlainEscape(event)) {
         emit escapePressed();
         return;
     }
@@ -135,12 +124,9 @@ SearchBar::SearchBar(QWidget *parent)
 
 bool SearchBar::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_words && event->type() == QEvent::KeyPress) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if (key->key() == Qt::Key_Escape && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-            emit closeRequested();
-            return true;
-        }
+    if (watched == m_words && event->type() == QEvent::KeyPress && isPlainEscape(static_cast<QKeyEvent *>(event))) {
+        emit closeRequested();
+        return true;
     }
     return QWidget::eventFilter(watched, event);
 }

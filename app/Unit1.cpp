@@ -120,19 +120,19 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     connect(ListBox1, &CategoryListBox::userPicked, this, [this] { endSearch(/*restoreMemo=*/false); });
 
     // Find: Ctrl+F anywhere in the window, and in the context menus of the list and the memo.
-    m_findAction = new QAction(QStringLiteral("查找…"), this);
-    m_findAction->setShortcut(QKeySequence::Find);
-    m_findAction->setShortcutContext(Qt::WindowShortcut);
-    m_findAction->setShortcutVisibleInContextMenu(true);
-    addAction(m_findAction);
-    connect(m_findAction, &QAction::triggered, this, &TForm1::openSearch);
+    auto *find = new QAction(QStringLiteral("查找…"), this);
+    find->setShortcut(QKeySequence::Find);
+    find->setShortcutContext(Qt::WindowShortcut);
+    find->setShortcutVisibleInContextMenu(true);
+    addAction(find);
+    connect(find, &QAction::triggered, this, &TForm1::openSearch);
     ListBox1->setContextMenuPolicy(Qt::ActionsContextMenu);
-    ListBox1->addAction(m_findAction);
+    ListBox1->addAction(find);
     Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(Memo1, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
+    connect(Memo1, &QWidget::customContextMenuRequested, this, [this, find](const QPoint &at) {
         const std::unique_ptr<QMenu> menu(Memo1->createStandardContextMenu(at));
         menu->addSeparator();
-        menu->addAction(m_findAction);
+        menu->addAction(find);
         menu->exec(Memo1->viewport()->mapToGlobal(at));
     });
 

@@ -9,7 +9,6 @@
 #include <QString>
 #include <QWidget>
 
-class QAction;
 class SearchBar;
 
 // Product texts, filled when the main window is created and cleared when it goes.
@@ -57,7 +56,6 @@ private:
     QList<QWidget *> m_tabOrder;
     bool m_centredWithFrame = false;
 
-    QAction *m_findAction = nullptr;
     SearchBar *m_search = nullptr; // made on first use
     QPointer<QWidget> m_focusBeforeSearch;
     QString m_memoBeforeSearch;

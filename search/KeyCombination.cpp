@@ -191,20 +191,32 @@ unsigned chordModifiers(Qt::KeyboardModifiers modifiers)
     return bits;
 }
 
+unsigned modifierOfKey(int qtKey)
+{
+    switch (qtKey) {
+    case Qt::Key_Control:
+        return KeyChord::Ctrl;
+    case Qt::Key_Alt:
+        return KeyChord::Alt;
+    case Qt::Key_Shift:
+        return KeyChord::Shift;
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+        return KeyChord::Win;
+    default:
+        return 0;
+    }
+}
+
 std::optional<KeyChord> chordFromKeyPress(int qtKey, Qt::KeyboardModifiers modifiers)
 {
+    if (modifierOfKey(qtKey) || qtKey == Qt::Key_AltGr)
+        return std::nullopt;
     KeyChord chord;
     chord.modifiers = chordModifiers(modifiers);
     const bool pad = modifiers & Qt::KeypadModifier;
     switch (qtKey) {
-    case Qt::Key_Control:
-    case Qt::Key_Alt:
-    case Qt::Key_Shift:
-    case Qt::Key_Meta:
-    case Qt::Key_Super_L:
-    case Qt::Key_Super_R:
-    case Qt::Key_AltGr:
-        return std::nullopt;
     case Qt::Key_Backtab: // Shift+Tab, as X11 and Windows report it
         chord.key = QStringLiteral("Tab");
         chord.modifiers |= KeyChord::Shift;

@@ -42,6 +42,8 @@ QString canonicalKeyName(QStringView name);
 std::optional<KeyChord> chordFromKeyPress(int qtKey, Qt::KeyboardModifiers modifiers);
 // The modifiers of a chord, from Qt's.
 unsigned chordModifiers(Qt::KeyboardModifiers modifiers);
+// The chord modifier that a modifier key itself stands for (Key_Control: Ctrl), or 0.
+unsigned modifierOfKey(int qtKey);
 
 // How a chord is shown: Ctrl+Alt+Shift+Win+Key.
 QString chordText(const KeyChord &chord);

@@ -266,7 +266,8 @@ void TestSearchBar::offeredInContextMenus()
         menu->close();
         find->trigger();
     });
-    QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(20, 20));
+    QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(20, 20),
+                              memo()->viewport()->mapToGlobal(QPoint(20, 20)));
     QApplication::sendEvent(memo()->viewport(), &request);
     QVERIFY(memoMenu.size() > 2);
     QCOMPARE(memoMenu.constLast(), QStringLiteral("查找…"));
