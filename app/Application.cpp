@@ -2,7 +2,9 @@
 #include "Application.h"
 
 #include <QFont>
+#include <QLibraryInfo>
 #include <QMessageBox>
+#include <QTranslator>
 
 namespace tavrelin {
 
@@ -45,9 +47,27 @@ void installFontSubstitutes()
                                  QStringLiteral("Source Han Sans SC"), QStringLiteral("Droid Sans Fallback") });
 }
 
+QTranslator *installQtTranslations(QCoreApplication &application)
+{
+    // Linux takes the system's Qt translations; the Windows folder carries its own copy.
+#ifdef Q_OS_WIN
+    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/translations");
+#else
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+#endif
+    auto *translator = new QTranslator(&application);
+    if (!translator->load(QStringLiteral("qtbase_zh_CN.qm"), folder)
+        || !QCoreApplication::installTranslator(translator)) {
+        delete translator;
+        return nullptr;
+    }
+    return translator;
+}
+
 Application::Application(int &argc, char **argv) : QApplication(argc, argv)
 {
     installFontSubstitutes();
+    installQtTranslations(*this);
 }
 
 namespace {

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QString>
+#include <QTranslator>
 
 #include <exception>
 
@@ -23,6 +24,12 @@ QString errorMessageText(const std::exception &error);
 // The window's font is Microsoft YaHei; where it is missing, a Simplified Chinese sans font of
 // the system stands in, so that no text shows as boxes.
 void installFontSubstitutes();
+
+// Qt's own texts (context menus, the buttons of message boxes, the tab bar's scroll buttons) in
+// Simplified Chinese like the rest of the window, whatever the desktop's language. Returns
+// the installed translator (owned by `application`), or null, leaving Qt's English, when the
+// translation file is missing.
+QTranslator *installQtTranslations(QCoreApplication &application);
 
 // The application object. It reports every failure of an event handler: an error box titled
 // with the application title, after which the program goes on.

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Tavrelin: start-up and shutdown.
+#include "Accessibility.h"
 #include "Application.h"
 #include "StyleRegistry.h"
 #include "Unit1.h"
@@ -32,6 +33,7 @@ QIcon windowIcon()
 
 int main(int argc, char *argv[])
 {
+    tavrelin::joinAccessibilityBus();
     tavrelin::Application application(argc, argv);
     // The main window gets its own taskbar entry, showing its caption: Qt's default.
     application.setTitle(ApplicationTitle);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Unit1.h"
 
+#include "Accessibility.h"
 #include "Application.h"
 #include "CategoryText.h"
 #include "InputMethodSwitcher.h"
@@ -68,6 +69,7 @@ void followInputMethodNames(const QList<QWidget *> &controls, QObject *owner)
 TForm1::TForm1(QWidget *parent) : QWidget(parent)
 {
     Form1 = this;
+    tavrelin::installAccessibleInterfaces(); // before any of the window's interfaces exist
     // The window's font first, so that the controls are laid out once, in the font they show.
     setFont(layoutFont(16));
     setupUi(this);

@@ -8,7 +8,7 @@ windows_packages=(
   build-essential cmake ninja-build perl dpkg-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev mingw-w64-tools
-  wine wine64 nsis zip unzip
+  wine wine64 nsis zip unzip qt6-translations-l10n
   fonts-wqy-microhei xvfb xdotool xclip x11-utils imagemagick
 )
 
@@ -22,6 +22,9 @@ packages=(
   libbenchmark-dev
   binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
   desktop-file-utils appstream
+  qt6-translations-l10n
+  at-spi2-core python3-pyatspi dbus
+  dpkg-dev lintian debootstrap
 )
 
 [ "${1:-}" = windows ] && packages=("${windows_packages[@]}")

@@ -11,6 +11,7 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QMenu>
 #include <QMessageBox>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -85,6 +86,10 @@ private slots:
     void failureRoutes();
     void accessibleNames_data();
     void accessibleNames();
+    void screenReaderTree();
+    void oneFocusedNode_data();
+    void oneFocusedNode();
+    void qtTextsInChinese();
     void largePaste();
     void styles();
     void exitCloses_data();
@@ -735,6 +740,8 @@ void TestMainWindow::accessibleNames_data()
                                << "Tavrelin 快捷键";
     QTest::newRow("About tab") << "tab 1"
                                << "关于";
+    QTest::newRow("About text, read whole") << "Label1"
+                                            << "Orvessa " + webHost(WebSite::Maker) + "      我为人人 人人为我";
 }
 
 void TestMainWindow::accessibleNames()
@@ -753,6 +760,91 @@ void TestMainWindow::accessibleNames()
     }
     QVERIFY(iface);
     QCOMPARE(iface->text(QAccessible::Name), name);
+}
+
+void TestMainWindow::screenReaderTree()
+{
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(m_form.get());
+    QVERIFY(window);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), m_form->windowTitle());
+
+    QAccessibleInterface *categories = QAccessible::queryAccessibleInterface(list());
+    QCOMPARE(categories->role(), QAccessible::List);
+    QCOMPARE(categories->childCount(), 8);
+    for (int row = 0; row < 8; ++row) {
+        QAccessibleInterface *entry = categories->child(row);
+        QCOMPARE(entry->role(), QAccessible::ListItem);
+        QCOMPARE(entry->text(QAccessible::Name), list()->item(row)->text());
+        QCOMPARE(entry->parent(), categories);
+        QCOMPARE(categories->indexOfChild(entry), row);
+        QCOMPARE(entry->rect().center(),
+                 list()->viewport()->mapToGlobal(list()->visualItemRect(list()->item(row)).center()));
+    }
+    QVERIFY(!categories->child(8));
+
+    // The tabs, then the bar's scroll buttons; pressing a tab turns the page.
+    auto *tabBar = control<QTabWidget>("PageControl1")->tabBar();
+    QAccessibleInterface *tabs = QAccessible::queryAccessibleInterface(tabBar);
+    QCOMPARE(tabs->role(), QAccessible::PageTabList);
+    QCOMPARE(tabs->childCount(), 4);
+    QCOMPARE(tabs->child(1)->role(), QAccessible::PageTab);
+    QCOMPARE(tabs->child(2)->role(), QAccessible::Button);
+    QCOMPARE(tabs->indexOfChild(tabs->child(1)), 1);
+    QCOMPARE(tabs->indexOfChild(tabs->child(3)), 3);
+    tabs->child(1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(tabBar->currentIndex(), 1);
+    QVERIFY(tabs->child(1)->state().selected);
+    QVERIFY(!tabs->child(0)->state().selected);
+}
+
+void TestMainWindow::oneFocusedNode_data()
+{
+    QTest::addColumn<QString>("focus");        // object name of the widget given the focus
+    QTest::addColumn<QString>("expectedName"); // of the one node that reports it
+    QTest::newRow("category list") << "ListBox1"
+                                   << "Ctrl快捷键";
+    QTest::newRow("text area") << "Memo1"
+                               << "快捷键说明";
+    QTest::newRow("tab bar") << "qt_tabwidget_tabbar"
+                             << "Tavrelin 快捷键";
+    QTest::newRow("Exit") << "Button1"
+                          << "退出";
+}
+
+void TestMainWindow::oneFocusedNode()
+{
+    QFETCH(QString, focus);
+    QFETCH(QString, expectedName);
+    clickRow(1); // the list has a current entry from here on
+    m_form->findChild<QWidget *>(focus)->setFocus();
+
+    QStringList focused;
+    std::function<void(QAccessibleInterface *)> walk = [&](QAccessibleInterface *node) {
+        if (node->state().focused)
+            focused << node->text(QAccessible::Name);
+        for (int i = 0; i < node->childCount(); ++i)
+            if (QAccessibleInterface *child = node->child(i))
+                walk(child);
+    };
+    walk(QAccessible::queryAccessibleInterface(m_form.get()));
+    QCOMPARE(focused, QStringList{ expectedName });
+}
+
+void TestMainWindow::qtTextsInChinese()
+{
+    QTranslator *translator = installQtTranslations(*QCoreApplication::instance());
+    QVERIFY2(translator, "Qt's Simplified Chinese translation was not found");
+    const auto removeTranslator = qScopeGuard([translator] {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    });
+    const std::unique_ptr<QMenu> menu(memo()->createStandardContextMenu());
+    QStringList texts;
+    for (QAction *action : menu->actions())
+        texts << action->text().section(u'\t', 0, 0); // without the shortcut
+    QVERIFY2(texts.contains(QStringLiteral("复制(&C)")) && texts.contains(QStringLiteral("全选")),
+             qPrintable(texts.join(u'|')));
 }
 
 void TestMainWindow::largePaste()
