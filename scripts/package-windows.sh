@@ -9,9 +9,7 @@ build=${1:-build-windows}
 bash scripts/build-windows.sh "$build" >&2
 qt=$(bash scripts/build-qt-windows.sh)
 
-# The version text the window shows, from the one place that holds it.
-version=$(sed -n '/name="Edit_SoftVer"/,/<\/widget>/{/name="text"/{n;s/.*<string[^>]*>\(.*\)<\/string>.*/\1/p}}' app/Unit1.ui)
-[ -n "$version" ] || { echo "no version text in app/Unit1.ui" >&2; exit 1; }
+version=$(bash scripts/product-version.sh)
 name=tavrelin-$version-win64
 stage=dist/stage/$name
 

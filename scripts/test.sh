@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the release build, a clang build with
-# AddressSanitizer and UndefinedBehaviorSanitizer that also runs the fuzzer, and the Windows
-# cross-build under Wine with its zip and installer. The first run on a machine also
-# cross-compiles Qt for Windows (about half an hour; cached afterwards).
+# AddressSanitizer and UndefinedBehaviorSanitizer that also runs the fuzzer, the Debian package
+# in a clean Debian 12 system, and the Windows cross-build under Wine with its zip and installer.
+# The first run on a machine also cross-compiles Qt for Windows (about half an hour) and makes
+# the clean Debian system (about a minute); both are cached afterwards.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -31,6 +32,10 @@ cmake --build build-asan
     export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
     ctest --test-dir build-asan --output-on-failure
 )
+
+# The Debian package, installed, run and purged in a clean Debian 12 system of its own.
+deb=$(bash scripts/package-deb.sh)
+bash tests/deb/check_deb_install.sh "$deb" resources/content
 
 # Windows: the same tests under Wine, then the downloads as a reader gets them.
 if ! wait "$qt_build"; then
