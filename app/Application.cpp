@@ -1,10 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "Application.h"
 
+#include <QDirIterator>
 #include <QFont>
+#include <QImage>
 #include <QLibraryInfo>
+#include <QMap>
 #include <QMessageBox>
+#include <QPixmap>
+#include <QResource>
 #include <QTranslator>
+
+#include <cmath>
 
 namespace tavrelin {
 
@@ -47,6 +54,27 @@ void installFontSubstitutes()
                                  QStringLiteral("Source Han Sans SC"), QStringLiteral("Droid Sans Fallback") });
 }
 
+QIcon windowIcon()
+{
+    // Embedded as raw RGBA bytes (8 bits a channel, square, rows top down), so that no image
+    // reader, nor the plugins it would look through, is needed at start.
+    QMap<int, QPixmap> bySize; // the window system gets them smallest first
+    QDirIterator icons(QStringLiteral(":/icons"), QDir::Files);
+    while (icons.hasNext()) {
+        const QByteArray bytes = QResource(icons.next()).uncompressedData();
+        const int size = int(std::lround(std::sqrt(bytes.size() / 4.0)));
+        if (size == 0 || bytes.size() != qsizetype(size) * size * 4)
+            continue; // not a square RGBA image
+        const QImage image(reinterpret_cast<const uchar *>(bytes.constData()), size, size, size * 4,
+                           QImage::Format_RGBA8888);
+        bySize.insert(size, QPixmap::fromImage(image)); // converts, so `bytes` may go
+    }
+    QIcon icon;
+    for (const QPixmap &pixmap : std::as_const(bySize))
+        icon.addPixmap(pixmap);
+    return icon;
+}
+
 QTranslator *installQtTranslations(QCoreApplication &application)
 {
     // Linux takes the system's Qt translations; the Windows folder carries its own copy.
@@ -67,6 +95,9 @@ QTranslator *installQtTranslations(QCoreApplication &application)
 Application::Application(int &argc, char **argv) : QApplication(argc, argv)
 {
     installFontSubstitutes();
+    QFont f = QApplication::font();
+    f.setFamily(QStringLiteral("微软雅黑"));
+    QApplication::setFont(f);
     installQtTranslations(*this);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QIcon>
 #include <QString>
 #include <QTranslator>
 
@@ -24,6 +25,9 @@ QString errorMessageText(const std::exception &error);
 // The window's font is Microsoft YaHei; where it is missing, a Simplified Chinese sans font of
 // the system stands in, so that no text shows as boxes.
 void installFontSubstitutes();
+
+// The window icon in the sizes title bars and task switchers use (16, 32 and 48 pixels).
+QIcon windowIcon();
 
 // Qt's own texts (context menus, the buttons of message boxes, the tab bar's scroll buttons) in
 // Simplified Chinese like the rest of the window, whatever the desktop's language. Returns

@@ -15,10 +15,11 @@ namespace tavrelin {
 StyleRegistry StyleRegistry::embedded()
 {
     StyleRegistry registry;
-    QDirIterator it(QStringLiteral(":/styles"), { QStringLiteral("*.qss") }, QDir::Files);
+    // Filtered by hand: a name filter would compile a regular expression at every start.
+    QDirIterator it(QStringLiteral(":/styles"), QDir::Files);
     while (it.hasNext()) {
         QFile file(it.next());
-        if (file.open(QIODevice::ReadOnly))
+        if (file.fileName().endsWith(QLatin1String(".qss")) && file.open(QIODevice::ReadOnly))
             registry.registerStyle(file.readAll());
     }
     return registry;

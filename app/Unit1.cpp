@@ -70,15 +70,16 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
 {
     Form1 = this;
     tavrelin::installAccessibleInterfaces(); // before any of the window's interfaces exist
+    // Fixed frame with system menu and minimise only: no maximise, no resizing. On Windows the
+    // fixed-size hint gives the single border that does not size (Qt's default frame sizes).
+    // Set before the controls exist: changing a window's flags re-polishes all its children.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(674, 508);
     // The window's font first, so that the controls are laid out once, in the font they show.
     setFont(layoutFont(16));
     setupUi(this);
 
-    // Fixed frame with system menu and minimise only: no maximise, no resizing. On Windows the
-    // fixed-size hint gives the single border that does not size (Qt's default frame sizes).
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(674, 508);
     // Once a style sheet is active, Qt's tab widget no longer passes the window's font down to
     // its pages, so every control inside takes it explicitly.
     for (QWidget *control : PageControl1->findChildren<QWidget *>())
@@ -91,10 +92,10 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
                          QStringLiteral("Shift快捷键"), QStringLiteral("对话框快捷键"),
                          QStringLiteral("辅助键盘快捷键"), QStringLiteral("“Windows资源管理器”"),
                          QStringLiteral("显示或隐藏“开始”功能") });
+    Memo1->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     Memo1->setPlainText(QStringLiteral("Tavrelin\n"
                                        "简介： Tavrelin，Tavrelin。它包括常用的快捷键，ctrl快捷\n"
                                        "键,Alt快捷键等，分类清楚，方便您查找不同的键盘快捷键，提高您的工作效率。"));
-    Memo1->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     Label1->setText(QStringLiteral("Orvessa ") + tavrelin::webHost(tavrelin::WebSite::Maker)
                     + QStringLiteral("      我为人人 人人为我"));
     placeAtDesktopCentre();

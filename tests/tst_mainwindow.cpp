@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -90,6 +91,7 @@ private slots:
     void oneFocusedNode_data();
     void oneFocusedNode();
     void qtTextsInChinese();
+    void windowIconMatchesItsPngs();
     void largePaste();
     void styles();
     void exitCloses_data();
@@ -845,6 +847,20 @@ void TestMainWindow::qtTextsInChinese()
         texts << action->text().section(u'\t', 0, 0); // without the shortcut
     QVERIFY2(texts.contains(QStringLiteral("复制(&C)")) && texts.contains(QStringLiteral("全选")),
              qPrintable(texts.join(u'|')));
+}
+
+void TestMainWindow::windowIconMatchesItsPngs()
+{
+    const QIcon icon = windowIcon();
+    QList<QSize> sizes = icon.availableSizes();
+    std::sort(sizes.begin(), sizes.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
+    QCOMPARE(sizes, (QList<QSize>{ { 16, 16 }, { 32, 32 }, { 48, 48 } }));
+    for (const int size : { 16, 32, 48 }) {
+        // Both through a pixmap, as the window system gets them.
+        const QImage png(QStringLiteral(":/expected/icons/tavrelin-%1.png").arg(size));
+        QVERIFY(!png.isNull());
+        QCOMPARE(icon.pixmap(size).toImage(), QPixmap::fromImage(png).toImage());
+    }
 }
 
 void TestMainWindow::largePaste()

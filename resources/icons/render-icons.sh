@@ -1,10 +1,16 @@
 #!/usr/bin/env bash
-# Renders the PNG icons and the Windows icon from tavrelin.svg. Run by hand after changing the
-# SVG (needs rsvg-convert from librsvg2-bin and ImageMagick); the results are committed.
+# Renders the PNG icons, the raw window icons and the Windows icon from tavrelin.svg. Run by
+# hand after changing the SVG (needs rsvg-convert from librsvg2-bin and ImageMagick); the
+# results are committed.
 set -euo pipefail
 cd "$(dirname "$0")"
 for size in 16 24 32 48 64 128 256; do
     rsvg-convert -w ${size} -h ${size} tavrelin.svg -o "tavrelin-${size}.png"
+done
+# The window icons embedded in the program, as raw RGBA bytes (8 bits a channel, rows top down):
+# decoding needs no image reader at start.
+for size in 16 32 48; do
+    convert "tavrelin-${size}.png" -depth 8 "RGBA:tavrelin-${size}.rgba"
 done
 # The Windows icon: 32-bit 64/48/32/16, 256-colour 48/32/16, 16-colour 32/16.
 convert tavrelin-64.png tavrelin-48.png tavrelin-32.png tavrelin-16.png \
