@@ -168,7 +168,7 @@ int main(int argc, char **argv)
     std::printf("runs: %d each, alternated; medians\n", runs);
     std::printf("start to first paint: tavrelin %.1f ms, floor %.1f ms, ratio %.2fx (goal: at most 1.2x)\n", pMs, fMs,
                 pMs / fMs);
-    std::printf("resident memory:      tavrelin %.1f MiB, floor %.1f MiB, ratio %.2fx (goal: at most 1.2x)\n", pMiB,
+    std::printf("resident memory:      tavrelin %.1f MiB, floor %.1f MiB, ratio %.2fx (goal: at most 1.1x)\n", pMiB,
                 fMiB, pMiB / fMiB);
     XCloseDisplay(display);
     return 0;
