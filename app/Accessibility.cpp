@@ -22,6 +22,9 @@ public:
     virtual QString name(int index) const = 0;
     virtual QRect rect(int index) const = 0; // in the widget's coordinates
     virtual QAccessible::Role entryRole() const = 0;
+    // Entries that can be made current through the screen reader's press action.
+    virtual bool pressable() const { return false; }
+    virtual void press(int) const {}
 };
 
 // One entry. It reports the focus only while its widget has it: Qt's own entries claim it
@@ -76,7 +79,7 @@ public:
 
     void *interface_cast(QAccessible::InterfaceType type) override
     {
-        return type == QAccessible::ActionInterface && role() == QAccessible::PageTab
+        return type == QAccessible::ActionInterface && m_entries.pressable()
                    ? static_cast<QAccessibleActionInterface *>(this)
                    : nullptr;
     }
@@ -84,7 +87,7 @@ public:
     void doAction(const QString &action) override
     {
         if (isValid() && action == pressAction())
-            static_cast<QTabBar *>(m_owner.data())->setCurrentIndex(m_index);
+            m_entries.press(m_index);
     }
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
 
@@ -183,6 +186,8 @@ private:
     }
     QRect rect(int index) const override { return bar()->tabRect(index); }
     QAccessible::Role entryRole() const override { return QAccessible::PageTab; }
+    bool pressable() const override { return true; }
+    void press(int index) const override { bar()->setCurrentIndex(index); }
 };
 
 // A one-column list: its entries, and no scroll bars, as Qt shows a list.

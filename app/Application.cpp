@@ -46,9 +46,14 @@ QString errorMessageText(const std::exception &error)
     return text;
 }
 
+QString layoutFontFamily()
+{
+    return QStringLiteral("微软雅黑");
+}
+
 void installFontSubstitutes()
 {
-    QFont::insertSubstitutions(QStringLiteral("微软雅黑"),
+    QFont::insertSubstitutions(layoutFontFamily(),
                                { QStringLiteral("Microsoft YaHei"), QStringLiteral("PingFang SC"),
                                  QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Sans CJK SC"),
                                  QStringLiteral("Source Han Sans SC"), QStringLiteral("Droid Sans Fallback") });
@@ -95,9 +100,12 @@ QTranslator *installQtTranslations(QCoreApplication &application)
 Application::Application(int &argc, char **argv) : QApplication(argc, argv)
 {
     installFontSubstitutes();
-    QFont f = QApplication::font();
-    f.setFamily(QStringLiteral("微软雅黑"));
-    QApplication::setFont(f);
+    // The desktop's size in the window's family: a control lays out its first text in the
+    // application font before it takes the window's, and this way that is a font the window
+    // loads anyway rather than one more. Qt's menus and message boxes show in it too.
+    QFont font = QApplication::font();
+    font.setFamily(layoutFontFamily());
+    QApplication::setFont(font);
     installQtTranslations(*this);
 }
 

@@ -4,9 +4,10 @@
 #include <QApplication>
 #include <QIcon>
 #include <QString>
-#include <QTranslator>
 
 #include <exception>
+
+class QTranslator;
 
 namespace tavrelin {
 
@@ -21,6 +22,9 @@ public:
 // (std::nested_exception), or the outer one's when the innermost has none; then a full stop
 // when the text ends in a character above U+002E.
 QString errorMessageText(const std::exception &error);
+
+// The family of every font the window's layout names: Microsoft YaHei.
+QString layoutFontFamily();
 
 // The window's font is Microsoft YaHei; where it is missing, a Simplified Chinese sans font of
 // the system stands in, so that no text shows as boxes.

@@ -24,7 +24,7 @@ namespace {
 
 QFont layoutFont(int pixelHeight)
 {
-    QFont font(QStringLiteral("微软雅黑"));
+    QFont font(tavrelin::layoutFontFamily());
     font.setPixelSize(pixelHeight);
     return font;
 }

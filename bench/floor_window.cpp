@@ -11,7 +11,7 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     tavrelin::installFontSubstitutes();
     QLabel window(QStringLiteral("常见用法 Ctrl快捷键 Alt快捷键"));
-    QFont font(QStringLiteral("微软雅黑"));
+    QFont font(tavrelin::layoutFontFamily());
     font.setPixelSize(16);
     window.setFont(font);
     window.setWindowTitle(QStringLiteral("Tavrelin floor"));
