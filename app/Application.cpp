@@ -67,7 +67,7 @@ QIcon windowIcon()
     QDirIterator icons(QStringLiteral(":/icons"), QDir::Files);
     while (icons.hasNext()) {
         const QByteArray bytes = QResource(icons.next()).uncompressedData();
-        const int size = int(std::lround(std::sqrt(bytes.size() / 4.0)));
+        const int size = qRound(std::sqrt(bytes.size() / 4.0));
         if (size == 0 || bytes.size() != qsizetype(size) * size * 4)
             continue; // not a square RGBA image
         const QImage image(reinterpret_cast<const uchar *>(bytes.constData()), size, size, size * 4,

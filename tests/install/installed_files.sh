@@ -6,6 +6,10 @@
 check_installed_files() {
     local prefix=$1 id=org.orvessa.Tavrelin size
     check "the program is in bin/" test -x "$prefix/bin/tavrelin"
+    # It runs on the system's libraries: a run path would only make the loader look beside it
+    # (or, for an empty entry, in the current folder) first.
+    check "the program carries no run path" \
+        bash -c '! readelf -d "$1" | grep -qE "\((RPATH|RUNPATH)\)"' _ "$prefix/bin/tavrelin"
     check "the desktop entry is valid" desktop-file-validate "$prefix/share/applications/$id.desktop"
     check "the AppStream metadata is valid" appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml"
     check "the scalable icon is there" test -s "$prefix/share/icons/hicolor/scalable/apps/$id.svg"
