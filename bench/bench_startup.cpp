@@ -142,6 +142,10 @@ int main(int argc, char **argv)
         return 2;
     }
     const int runs = argc > 3 ? std::atoi(argv[3]) : 10;
+    if (runs < 1) {
+        std::fprintf(stderr, "RUNS must be at least 1\n");
+        return 2;
+    }
     if (argc > 4 && std::sscanf(argv[4], "%ux%u", &windowWidth, &windowHeight) != 2) {
         std::fprintf(stderr, "size %s is not WIDTHxHEIGHT\n", argv[4]);
         return 2;
@@ -170,6 +174,14 @@ int main(int argc, char **argv)
                 pMs / fMs);
     std::printf("resident memory:      tavrelin %.1f MiB, floor %.1f MiB, ratio %.2fx (goal: at most 1.1x)\n", pMiB,
                 fMiB, pMiB / fMiB);
+    // How far one pair of starts strays from the next on this machine: the spread of the time
+    // ratio over the alternated pairs, to judge how much one run's ratio can be trusted.
+    std::vector<double> pairRatios;
+    for (int i = 0; i < runs; ++i)
+        pairRatios.push_back(programMs[i] / floorMs[i]);
+    std::sort(pairRatios.begin(), pairRatios.end());
+    std::printf("time ratio per pair:  quartiles %.2fx, %.2fx, %.2fx\n", pairRatios[runs / 4],
+                median(pairRatios), pairRatios[(3 * runs) / 4]);
     XCloseDisplay(display);
     return 0;
 }

@@ -12,8 +12,7 @@ xsession_start 2800x2000
 
 "$program" >/dev/null 2>&1 &
 XSESSION_PIDS+=($!)
-win=$(xsession_main_window)
-[ -n "$win" ] || { echo "The window did not appear" >&2; exit 1; }
+win=$(xsession_main_window) || { echo "The window did not appear" >&2; exit 1; }
 sleep 0.5
 if [ -n "$row" ]; then
     scale=${QT_SCALE_FACTOR:-1}

@@ -39,7 +39,15 @@ xsession_stop() {
     XSESSION_PIDS=()
 }
 
-# The program's main window, once it is shown (empty after 20 seconds without it).
+# The program's main window, once it is shown (nothing, and failure, after 20 seconds without it).
 xsession_main_window() {
-    timeout 20 xdotool search --sync --onlyvisible --name '^Tavrelin1\.0\.20140126$' | head -n1
+    # xdotool gives up with an X error when a window vanishes while it searches (Wine replaces
+    # a new window's X window once), so a search that ends empty-handed is tried again.
+    local deadline=$((SECONDS + 20)) found
+    while [ "$SECONDS" -lt "$deadline" ]; do
+        found=$(timeout 5 xdotool search --sync --onlyvisible --name '^Tavrelin1\.0\.20140126$' 2>/dev/null | head -n1)
+        [ -n "$found" ] && { echo "$found"; return 0; }
+        sleep 0.2
+    done
+    return 1
 }

@@ -22,7 +22,8 @@ run_and_close() {
     "$WINE" "$1" >"$work/program.log" 2>&1 &
     app_pid=$!
     win=$(xsession_main_window)
-    [ -n "$win" ] || { grep -i 'err:' "$work/program.log" | head -n 5; return 1; }
+    # A program left running would hold its folder and spoil the uninstall checks that follow.
+    [ -n "$win" ] || { grep -i 'err:' "$work/program.log" | head -n 5; kill -KILL "$app_pid"; return 1; }
     sleep 1
     local try
     for try in 1 2 3; do
