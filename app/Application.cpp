@@ -1,17 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "Application.h"
 
-#include <QDirIterator>
-#include <QFont>
-#include <QImage>
-#include <QLibraryInfo>
-#include <QMap>
-#include <QMessageBox>
-#include <QPixmap>
-#include <QResource>
-#include <QTranslator>
+#include "Look.h"
 
-#include <cmath>
+#include <QFont>
+#include <QLibraryInfo>
+#include <QMessageBox>
+#include <QTranslator>
 
 namespace tavrelin {
 
@@ -44,40 +39,6 @@ QString errorMessageText(const std::exception &error)
     if (!text.isEmpty() && text.back().unicode() > u'.')
         text += u'.';
     return text;
-}
-
-QString layoutFontFamily()
-{
-    return QStringLiteral("微软雅黑");
-}
-
-void installFontSubstitutes()
-{
-    QFont::insertSubstitutions(layoutFontFamily(),
-                               { QStringLiteral("Microsoft YaHei"), QStringLiteral("PingFang SC"),
-                                 QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Sans CJK SC"),
-                                 QStringLiteral("Source Han Sans SC"), QStringLiteral("Droid Sans Fallback") });
-}
-
-QIcon windowIcon()
-{
-    // Embedded as raw RGBA bytes (8 bits a channel, square, rows top down), so that no image
-    // reader, nor the plugins it would look through, is needed at start.
-    QMap<int, QPixmap> bySize; // the window system gets them smallest first
-    QDirIterator icons(QStringLiteral(":/icons"), QDir::Files);
-    while (icons.hasNext()) {
-        const QByteArray bytes = QResource(icons.next()).uncompressedData();
-        const int size = qRound(std::sqrt(bytes.size() / 4.0));
-        if (size == 0 || bytes.size() != qsizetype(size) * size * 4)
-            continue; // not a square RGBA image
-        const QImage image(reinterpret_cast<const uchar *>(bytes.constData()), size, size, size * 4,
-                           QImage::Format_RGBA8888);
-        bySize.insert(size, QPixmap::fromImage(image)); // converts, so `bytes` may go
-    }
-    QIcon icon;
-    for (const QPixmap &pixmap : std::as_const(bySize))
-        icon.addPixmap(pixmap);
-    return icon;
 }
 
 QTranslator *installQtTranslations(QCoreApplication &application)

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QApplication>
-#include <QIcon>
 #include <QString>
 
 #include <exception>
@@ -22,16 +21,6 @@ public:
 // (std::nested_exception), or the outer one's when the innermost has none; then a full stop
 // when the text ends in a character above U+002E.
 QString errorMessageText(const std::exception &error);
-
-// The family of every font the window's layout names: Microsoft YaHei.
-QString layoutFontFamily();
-
-// The window's font is Microsoft YaHei; where it is missing, a Simplified Chinese sans font of
-// the system stands in, so that no text shows as boxes.
-void installFontSubstitutes();
-
-// The window icon in the sizes title bars and task switchers use (16, 32 and 48 pixels).
-QIcon windowIcon();
 
 // Qt's own texts (context menus, the buttons of message boxes, the tab bar's scroll buttons) in
 // Simplified Chinese like the rest of the window, whatever the desktop's language. Returns

@@ -2,6 +2,7 @@
 // Tavrelin: start-up and shutdown.
 #include "Accessibility.h"
 #include "Application.h"
+#include "Look.h"
 #include "StyleRegistry.h"
 #include "Unit1.h"
 
@@ -9,14 +10,14 @@ int main(int argc, char *argv[])
 {
     tavrelin::joinAccessibilityBus();
     tavrelin::Application application(argc, argv);
-    // The main window gets its own taskbar entry, showing its caption: Qt's default.
     const QString title = QStringLiteral("Tavrelin");
     application.setTitle(title);
     application.setApplicationName(title);
     application.setWindowIcon(tavrelin::windowIcon());
     tavrelin::StyleRegistry::embedded().trySetStyle(QStringLiteral(TAVRELIN_STYLE_NAME), /*showErrorDialog=*/true);
 
-    TForm1 form; // sets Form1 as it starts
+    TForm1 form; // its constructor sets the global Form1, which the start-up handler writes through
+    // A window of its own on the taskbar, showing its caption rather than the title: Qt's default.
     form.show();
     return application.exec();
 }

@@ -5,6 +5,7 @@
 #include "Application.h"
 #include "CategoryText.h"
 #include "InputMethodSwitcher.h"
+#include "Look.h"
 #include "SearchBar.h"
 
 #include <QAction>
@@ -216,8 +217,7 @@ void TForm1::ListBox1Click(QObject *)
 {
     // The editor keeps line breaks as LF; compare in its terms so an unchanged text keeps the
     // caret and the scroll position.
-    const QString shown =
-        tavrelin::loadCategoryText(ListBox1->currentRow()).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    const QString shown = tavrelin::loadCategoryEditorText(ListBox1->currentRow());
     if (Memo1->toPlainText() != shown)
         Memo1->setPlainText(shown);
 }

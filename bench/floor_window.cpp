@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The floor for the start-up benchmark: a Qt window of Tavrelin's size showing one line of
 // Chinese text in its font, and nothing else.
-#include "Application.h"
+#include "Look.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -84,4 +84,9 @@ QString loadCategoryText(int categoryIndex)
     return displayTextFromBytes(*bytes);
 }
 
+QString loadCategoryEditorText(int categoryIndex)
+{
+    return loadCategoryText(categoryIndex).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+}
+
 } // namespace tavrelin

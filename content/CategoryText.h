@@ -32,4 +32,8 @@ QString displayTextFromBytes(QByteArrayView bytes);
 // Throws ResourceNotFound when the program has no text for that index.
 QString loadCategoryText(int categoryIndex);
 
+// The same text as a plain-text editor holds it, each line break a single LF: what the text
+// area's contents are compared with.
+QString loadCategoryEditorText(int categoryIndex);
+
 } // namespace tavrelin

@@ -1,73 +1,82 @@
 // SPDX-License-Identifier: MIT
 #include "KeyCombination.h"
 
+#include <algorithm>
+#include <array>
+
 namespace tavrelin {
 
 namespace {
 
-struct Alias
+// The four modifiers: their bit, name, Qt's modifier flag, the keys that are them, and every
+// spelling the texts use or a reader types (lower case).
+struct Modifier
 {
-    const char16_t *spelling; // lower case
-    const char16_t *canonical;
+    unsigned bit;
+    const char16_t *name;
+    Qt::KeyboardModifier qtModifier;
+    std::array<int, 3> qtKeys; // 0 where unused
+    std::array<const char16_t *, 5> spellings;
+};
+constexpr Modifier modifierTable[] = {
+    { KeyChord::Ctrl, u"Ctrl", Qt::ControlModifier, { Qt::Key_Control }, { u"ctrl", u"control" } },
+    { KeyChord::Alt, u"Alt", Qt::AltModifier, { Qt::Key_Alt }, { u"alt" } },
+    { KeyChord::Shift, u"Shift", Qt::ShiftModifier, { Qt::Key_Shift }, { u"shift" } },
+    { KeyChord::Win,
+      u"Win",
+      Qt::MetaModifier,
+      { Qt::Key_Meta, Qt::Key_Super_L, Qt::Key_Super_R },
+      { u"windows", u"win", u"meta", u"super", u"logo" } },
 };
 
-// Every spelling the texts use, and the usual ones a reader types.
-constexpr Alias aliases[] = {
-    { u"ctrl", u"Ctrl" },
-    { u"control", u"Ctrl" },
-    { u"alt", u"Alt" },
-    { u"shift", u"Shift" },
-    { u"windows", u"Win" },
-    { u"win", u"Win" },
-    { u"meta", u"Win" },
-    { u"super", u"Win" },
-    { u"logo", u"Win" },
-    { u"enter", u"Enter" },
-    { u"return", u"Enter" },
-    { u"回车", u"Enter" },
-    { u"space", u"Space" },
-    { u"空格", u"Space" },
-    { u"space空格", u"Space" },
-    { u"del", u"Del" },
-    { u"delete", u"Del" },
-    { u"esc", u"Esc" },
-    { u"escape", u"Esc" },
-    { u"printscreen", u"PrintScreen" },
-    { u"print", u"PrintScreen" },
-    { u"prtsc", u"PrintScreen" },
-    { u"prtscn", u"PrintScreen" },
-    { u"break", u"Break" },
-    { u"pause", u"Break" },
-    { u"numlock", u"NumLock" },
-    { u"home", u"Home" },
-    { u"end", u"End" },
-    { u"tab", u"Tab" },
-    { u"backspace", u"BackSpace" },
-    { u"insert", u"Ins" },
-    { u"ins", u"Ins" },
-    { u"pageup", u"PgUp" },
-    { u"pgup", u"PgUp" },
-    { u"pagedown", u"PgDn" },
-    { u"pgdn", u"PgDn" },
-    { u"up", u"Up" },
-    { u"down", u"Down" },
-    { u"left", u"Left" },
-    { u"right", u"Right" },
-    { u"capslock", u"CapsLock" },
-    { u"scrolllock", u"ScrollLock" },
-    { u"menu", u"Menu" },
+// Every other named key: its canonical name, the Qt keys that are it, and its spellings.
+struct NamedKey
+{
+    const char16_t *name;
+    std::array<int, 2> qtKeys; // 0 where unused
+    std::array<const char16_t *, 4> spellings;
 };
+constexpr NamedKey keyTable[] = {
+    { u"Enter", { Qt::Key_Return, Qt::Key_Enter }, { u"enter", u"return", u"回车" } },
+    { u"Space", { Qt::Key_Space }, { u"space", u"空格", u"space空格" } },
+    { u"Del", { Qt::Key_Delete }, { u"del", u"delete" } },
+    { u"Esc", { Qt::Key_Escape }, { u"esc", u"escape" } },
+    { u"PrintScreen", { Qt::Key_Print, Qt::Key_SysReq }, { u"printscreen", u"print", u"prtsc", u"prtscn" } },
+    { u"Break", { Qt::Key_Pause, Qt::Key_Cancel }, { u"break", u"pause" } },
+    { u"NumLock", { Qt::Key_NumLock }, { u"numlock" } },
+    { u"Home", { Qt::Key_Home }, { u"home" } },
+    { u"End", { Qt::Key_End }, { u"end" } },
+    { u"Tab", { Qt::Key_Tab }, { u"tab" } },
+    { u"BackSpace", { Qt::Key_Backspace }, { u"backspace" } },
+    { u"Ins", { Qt::Key_Insert }, { u"insert", u"ins" } },
+    { u"PgUp", { Qt::Key_PageUp }, { u"pageup", u"pgup" } },
+    { u"PgDn", { Qt::Key_PageDown }, { u"pagedown", u"pgdn" } },
+    { u"Up", { Qt::Key_Up }, { u"up" } },
+    { u"Down", { Qt::Key_Down }, { u"down" } },
+    { u"Left", { Qt::Key_Left }, { u"left" } },
+    { u"Right", { Qt::Key_Right }, { u"right" } },
+    { u"CapsLock", { Qt::Key_CapsLock }, { u"capslock" } },
+    { u"ScrollLock", { Qt::Key_ScrollLock }, { u"scrolllock" } },
+    { u"Menu", { Qt::Key_Menu }, { u"menu" } },
+};
+
+template <typename Row> bool isSpelledAs(const Row &row, QStringView lower)
+{
+    return std::any_of(row.spellings.begin(), row.spellings.end(),
+                       [lower](const char16_t *spelling) { return spelling && lower == QStringView(spelling); });
+}
+
+template <typename Row> bool isQtKeyOf(const Row &row, int qtKey)
+{
+    return qtKey != 0 && std::find(row.qtKeys.begin(), row.qtKeys.end(), qtKey) != row.qtKeys.end();
+}
 
 unsigned modifierBit(QStringView canonical)
 {
-    if (canonical == u"Ctrl")
-        return KeyChord::Ctrl;
-    if (canonical == u"Alt")
-        return KeyChord::Alt;
-    if (canonical == u"Shift")
-        return KeyChord::Shift;
-    if (canonical == u"Win")
-        return KeyChord::Win;
+    for (const Modifier &m : modifierTable) {
+        if (canonical == QStringView(m.name))
+            return m.bit;
+    }
     return 0;
 }
 
@@ -114,9 +123,13 @@ QString canonicalKeyName(QStringView name)
     if (name.isEmpty())
         return {};
     const QString lower = name.toString().toLower();
-    for (const Alias &alias : aliases) {
-        if (lower == QStringView(alias.spelling))
-            return QString::fromUtf16(alias.canonical);
+    for (const Modifier &m : modifierTable) {
+        if (isSpelledAs(m, lower))
+            return QString::fromUtf16(m.name);
+    }
+    for (const NamedKey &k : keyTable) {
+        if (isSpelledAs(k, lower))
+            return QString::fromUtf16(k.name);
     }
     if (isFunctionKey(lower))
         return lower.toUpper();
@@ -180,33 +193,20 @@ std::optional<KeySequence> parseKeySequence(QStringView text)
 unsigned chordModifiers(Qt::KeyboardModifiers modifiers)
 {
     unsigned bits = 0;
-    if (modifiers & Qt::ControlModifier)
-        bits |= KeyChord::Ctrl;
-    if (modifiers & Qt::AltModifier)
-        bits |= KeyChord::Alt;
-    if (modifiers & Qt::ShiftModifier)
-        bits |= KeyChord::Shift;
-    if (modifiers & Qt::MetaModifier)
-        bits |= KeyChord::Win;
+    for (const Modifier &m : modifierTable) {
+        if (modifiers & m.qtModifier)
+            bits |= m.bit;
+    }
     return bits;
 }
 
 unsigned modifierOfKey(int qtKey)
 {
-    switch (qtKey) {
-    case Qt::Key_Control:
-        return KeyChord::Ctrl;
-    case Qt::Key_Alt:
-        return KeyChord::Alt;
-    case Qt::Key_Shift:
-        return KeyChord::Shift;
-    case Qt::Key_Meta:
-    case Qt::Key_Super_L:
-    case Qt::Key_Super_R:
-        return KeyChord::Win;
-    default:
-        return 0;
+    for (const Modifier &m : modifierTable) {
+        if (isQtKeyOf(m, qtKey))
+            return m.bit;
     }
+    return 0;
 }
 
 std::optional<KeyChord> chordFromKeyPress(int qtKey, Qt::KeyboardModifiers modifiers)
@@ -216,50 +216,14 @@ std::optional<KeyChord> chordFromKeyPress(int qtKey, Qt::KeyboardModifiers modif
     KeyChord chord;
     chord.modifiers = chordModifiers(modifiers);
     const bool pad = modifiers & Qt::KeypadModifier;
-    switch (qtKey) {
-    case Qt::Key_Backtab: // Shift+Tab, as X11 and Windows report it
+    if (qtKey == Qt::Key_Backtab) { // Shift+Tab, as X11 and Windows report it
         chord.key = QStringLiteral("Tab");
         chord.modifiers |= KeyChord::Shift;
         return chord;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        chord.key = QStringLiteral("Enter");
-        return chord;
-    default:
-        break;
     }
-    struct Named
-    {
-        int key;
-        const char *name;
-    };
-    static constexpr Named named[] = {
-        { Qt::Key_Space, "Space" },
-        { Qt::Key_Tab, "Tab" },
-        { Qt::Key_Backspace, "BackSpace" },
-        { Qt::Key_Delete, "Del" },
-        { Qt::Key_Escape, "Esc" },
-        { Qt::Key_Insert, "Ins" },
-        { Qt::Key_Home, "Home" },
-        { Qt::Key_End, "End" },
-        { Qt::Key_PageUp, "PgUp" },
-        { Qt::Key_PageDown, "PgDn" },
-        { Qt::Key_Up, "Up" },
-        { Qt::Key_Down, "Down" },
-        { Qt::Key_Left, "Left" },
-        { Qt::Key_Right, "Right" },
-        { Qt::Key_Print, "PrintScreen" },
-        { Qt::Key_SysReq, "PrintScreen" },
-        { Qt::Key_Pause, "Break" },
-        { Qt::Key_Cancel, "Break" },
-        { Qt::Key_NumLock, "NumLock" },
-        { Qt::Key_CapsLock, "CapsLock" },
-        { Qt::Key_ScrollLock, "ScrollLock" },
-        { Qt::Key_Menu, "Menu" },
-    };
-    for (const Named &n : named) {
-        if (n.key == qtKey) {
-            chord.key = QLatin1String(n.name);
+    for (const NamedKey &k : keyTable) {
+        if (isQtKeyOf(k, qtKey)) {
+            chord.key = QString::fromUtf16(k.name);
             return chord;
         }
     }
@@ -278,14 +242,10 @@ std::optional<KeyChord> chordFromKeyPress(int qtKey, Qt::KeyboardModifiers modif
 QString chordText(const KeyChord &chord)
 {
     QStringList parts;
-    if (chord.modifiers & KeyChord::Ctrl)
-        parts << QStringLiteral("Ctrl");
-    if (chord.modifiers & KeyChord::Alt)
-        parts << QStringLiteral("Alt");
-    if (chord.modifiers & KeyChord::Shift)
-        parts << QStringLiteral("Shift");
-    if (chord.modifiers & KeyChord::Win)
-        parts << QStringLiteral("Win");
+    for (const Modifier &m : modifierTable) {
+        if (chord.modifiers & m.bit)
+            parts << QString::fromUtf16(m.name);
+    }
     if (!chord.key.isEmpty())
         parts << chord.key;
     return parts.join(u'+');

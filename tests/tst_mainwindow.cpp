@@ -3,6 +3,7 @@
 // keys and type-ahead, the text area rules, focus order, error boxes and Exit.
 #include "Application.h"
 #include "CategoryText.h"
+#include "Look.h"
 #include "StyleRegistry.h"
 #include "Unit1.h"
 #include "expected_category_texts.h"
@@ -35,7 +36,7 @@ namespace {
 
 QString shownText(int category)
 {
-    return loadCategoryText(category).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    return loadCategoryEditorText(category);
 }
 
 const QString introText = QStringLiteral("Tavrelin\n"

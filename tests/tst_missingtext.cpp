@@ -37,8 +37,7 @@ void TestMissingText::pickingTheMissingCategory()
 
     // And the program goes on: the next pick works.
     clickRow(5);
-    QCOMPARE(form.Memo1->toPlainText(),
-             tavrelin::loadCategoryText(5).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+    QCOMPARE(form.Memo1->toPlainText(), tavrelin::loadCategoryEditorText(5));
 }
 
 int main(int argc, char **argv)

@@ -54,10 +54,7 @@ private slots:
 private:
     QPlainTextEdit *memo() const { return m_form->Memo1; }
     SearchBar *bar() const { return m_form->searchBar(); }
-    QString shown(int category) const
-    {
-        return tavrelin::loadCategoryText(category).replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    }
+    QString shown(int category) const { return tavrelin::loadCategoryEditorText(category); }
 
     std::unique_ptr<TForm1> m_form;
 };
