@@ -21,7 +21,9 @@ struct SeenBox
     QWidget *owner = nullptr;
 };
 
-// Runs `trigger`, which may open a modal message box, and dismisses the box when it comes.
+// Runs `trigger`, which may open a modal message box now or later, and dismisses the box when
+// it comes. Waits until a box has been seen or `waitMs` have passed: a test that expects no box
+// watches for the whole time.
 inline SeenBox watchForMessageBox(const std::function<void()> &trigger, int waitMs = 2000)
 {
     SeenBox seen;
@@ -40,11 +42,10 @@ inline SeenBox watchForMessageBox(const std::function<void()> &trigger, int wait
         box->done(0);
     });
     poll.start();
-    trigger();
-    QTest::qWait(0);
     QElapsedTimer waited;
     waited.start();
-    while (!seen.shown && waited.elapsed() < waitMs && QApplication::activeModalWidget())
+    trigger();
+    while (!seen.shown && waited.elapsed() < waitMs)
         QTest::qWait(5);
     return seen;
 }

@@ -153,7 +153,8 @@ void TestMainWindow::layout_data()
     QTest::newRow("StatusBar1") << "StatusBar1" << QRect(0, 489, 674, 19) << QString();
     QTest::newRow("ListBox1") << "ListBox1" << QRect(2, 23, 184, 388) << QString();
     QTest::newRow("Memo1") << "Memo1" << QRect(192, 23, 465, 387) << QString();
-    QTest::newRow("Label1") << "Label1" << QRect(232, 136, 209, 84) << "Orvessa orvessa.example      我为人人 人人为我";
+    QTest::newRow("Label1") << "Label1" << QRect(232, 136, 209, 84)
+                           << "Orvessa " + webHost(WebSite::Maker) + "      我为人人 人人为我";
 }
 
 void TestMainWindow::layout()

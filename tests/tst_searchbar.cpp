@@ -7,6 +7,7 @@
 #include "Unit1.h"
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -252,20 +253,33 @@ void TestSearchBar::offeredInContextMenus()
     QCOMPARE(listActions.first()->shortcut(), QKeySequence(QKeySequence::Find));
     QVERIFY(listActions.first()->isShortcutVisibleInContextMenu());
 
+    // The menu runs its own event loop: read it once it is open, and close whatever popup is
+    // open after five seconds, so that a menu that never shows its entries cannot hang the test.
     QStringList memoMenu;
-    QTimer::singleShot(0, this, [&] {
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu)
+    QTimer poll;
+    poll.setInterval(5);
+    QElapsedTimer waited;
+    waited.start();
+    connect(&poll, &QTimer::timeout, this, [&] {
+        QWidget *popup = QApplication::activePopupWidget();
+        auto *menu = qobject_cast<QMenu *>(popup);
+        if (!menu || menu->actions().isEmpty()) {
+            if (popup && waited.elapsed() > 5000)
+                popup->close();
             return;
+        }
+        poll.stop();
         for (QAction *action : menu->actions())
             memoMenu << action->text();
         QAction *find = menu->actions().constLast();
         menu->close();
         find->trigger();
     });
+    poll.start();
     QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(20, 20),
                               memo()->viewport()->mapToGlobal(QPoint(20, 20)));
     QApplication::sendEvent(memo()->viewport(), &request);
+    poll.stop();
     QVERIFY(memoMenu.size() > 2);
     QCOMPARE(memoMenu.constLast(), QStringLiteral("查找…"));
     QVERIFY(bar() && bar()->isVisible());
