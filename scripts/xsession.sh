@@ -2,6 +2,10 @@
 # Sourced by the scripts that show the program without a real display: a virtual X server
 # (Xvfb), optionally with a window manager (openbox). The caller stops it with xsession_stop.
 
+# The program's caption, by which its window is found: its name and the version it shows.
+TAVRELIN_TITLE="Tavrelin$(bash "$(dirname "${BASH_SOURCE[0]}")/product-version.sh")" || return 1
+xsession_title_pattern() { printf '^%s$' "${TAVRELIN_TITLE//./\\.}"; }
+
 XSESSION_PIDS=()
 XSESSION_DIR=''
 
@@ -45,7 +49,7 @@ xsession_main_window() {
     # a new window's X window once), so a search that ends empty-handed is tried again.
     local deadline=$((SECONDS + 20)) found
     while [ "$SECONDS" -lt "$deadline" ]; do
-        found=$(timeout 5 xdotool search --sync --onlyvisible --name '^Tavrelin1\.0\.20140126$' 2>/dev/null | head -n1)
+        found=$(timeout 5 xdotool search --sync --onlyvisible --name "$(xsession_title_pattern)" 2>/dev/null | head -n1)
         [ -n "$found" ] && { echo "$found"; return 0; }
         sleep 0.2
     done

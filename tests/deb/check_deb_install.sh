@@ -104,5 +104,4 @@ check "none of its $(wc -l <"$work/files") files is left" equals "$left" ""
 check "no folder of its own is left" test ! -e "$root/usr/share/doc/tavrelin"
 echo "    (the whole run took $((SECONDS - started)) s)"
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+check_summary

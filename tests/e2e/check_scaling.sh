@@ -29,5 +29,4 @@ for scale in 1.5 2; do
     wait "$app_pid" 2>/dev/null
 done
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+check_summary

@@ -3,6 +3,7 @@
 # program as a person would. Expects $program and $content to be set.
 
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xsession.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../check_lib.sh"
 
 # e2e_begin SCREEN_SIZE: a scratch folder in $work and a virtual display with a window manager,
 # both gone when the script ends, with the program if it still runs.
@@ -17,26 +18,22 @@ e2e_end() {
     rm -rf "$work"
 }
 
-passed=0 failed=0
-check() { # check DESCRIPTION COMMAND...
-    local what=$1
-    shift
-    if "$@"; then
-        passed=$((passed + 1))
-        echo "ok:   $what"
-    else
-        failed=$((failed + 1))
-        echo "FAIL: $what"
-    fi
-}
-equals() { [ "$1" = "$2" ] || { printf '  expected: %q\n  actual:   %q\n' "$2" "$1"; return 1; }; }
-wait_for() { # wait_for SECONDS COMMAND...: polls until the command succeeds
-    local deadline=$((SECONDS + $1))
-    shift
-    until "$@"; do
-        [ "$SECONDS" -lt "$deadline" ] || return 1
-        sleep 0.1
-    done
+version=${TAVRELIN_TITLE#Tavrelin} # the version text, which the links carry
+
+# make_standin_opener: an xdg-open in $work/bin (the only thing on the program's PATH) that
+# appends how many arguments it got and each one to $work/opened, in one write so that a reader
+# never sees half a record, then exits with the status in $work/opener-status (0 without it).
+make_standin_opener() {
+    mkdir -p "$work/bin"
+    cat >"$work/bin/xdg-open" <<STANDIN
+#!/bin/sh
+record=\$#
+for a in "\$@"; do record="\$record
+\$a"; done
+printf '%s\n' "\$record" >>"$work/opened"
+exit \$(cat "$work/opener-status" 2>/dev/null || echo 0)
+STANDIN
+    chmod +x "$work/bin/xdg-open"
 }
 
 app_pid='' win=''
@@ -75,7 +72,7 @@ ended_with() { # ended_with STATUS: the program ended by itself with that status
     local status=$?
     equals "$status" "$1" || { tail -n 30 "$work/program.log"; return 1; }
 }
-running() { kill -0 "$app_pid" 2>/dev/null && xdotool search --onlyvisible --name '^Tavrelin1\.0\.20140126$' >/dev/null; }
+running() { kill -0 "$app_pid" 2>/dev/null && xdotool search --onlyvisible --name "$(xsession_title_pattern)" >/dev/null; }
 
 
 # Client-area positions of the controls, as laid out.
@@ -84,15 +81,34 @@ button_y=470 exit_x=628 update_x=538 zeltaro_x=448 pellavin_x=358
 
 # check_link_buttons SECONDS MAKER_HOST ZELTARO_HOST PELLAVIN_HOST: each link button hands its
 # address, as one argument, to the stand-in opener (which writes to $work/opened).
+opened_is() { [ "$(cat "$work/opened")" = "$1" ]; }
 check_link_buttons() {
-    local seconds=$1 site name x host
+    local seconds=$1 site name x host expected
     shift
     for site in "update:$update_x:$1" "zeltaro:$zeltaro_x:$2" "pellavin:$pellavin_x:$3"; do
         IFS=: read -r name x host <<<"$site"
         : >"$work/opened"
         click "$x" "$button_y"
-        wait_for "$seconds" test -s "$work/opened"
-        check "the $name button opens its address, one argument" \
-            equals "$(cat "$work/opened")" "$(printf '1\nhttp://%s/?qq=velquor1.0.20140126' "$host")"
+        expected=$(printf '1\nhttp://%s/?qq=velquor%s' "$host" "$version")
+        wait_for "$seconds" opened_is "$expected"
+        check "the $name button opens its address, one argument" equals "$(cat "$work/opened")" "$expected"
     done
+}
+
+# e2e_open_window: starts the program and checks its window and client area; ends the script
+# when no window shows, since nothing else can be checked then.
+e2e_open_window() {
+    start_program
+    check "the window appears with its caption" test -n "$win"
+    [ -n "$win" ] || { cat "$work/program.log"; check_summary; exit 1; }
+    check "client area is 674x508" equals "$(xdotool getwindowgeometry "$win" | sed -n 's/.*Geometry: //p')" "674x508"
+}
+
+# e2e_check_closing: Exit, then Alt+F4 on a new start, each end the program with status 0.
+e2e_check_closing() {
+    click "$exit_x" "$button_y"
+    check "Exit ends the program with status 0" ended_with 0
+    start_program
+    xdotool windowactivate --sync "$win" key --clearmodifiers alt+F4
+    check "Alt+F4 ends the program with status 0" ended_with 0
 }

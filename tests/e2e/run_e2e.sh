@@ -12,24 +12,10 @@ program=$1 content=$2 maker_host=$3 zeltaro_host=$4 pellavin_host=$5
 source "$(dirname "$0")/e2e_lib.sh"
 e2e_begin 1280x800
 
-# --- the stand-in opener --------------------------------------------------------------------
-mkdir -p "$work/bin"
-cat >"$work/bin/xdg-open" <<STANDIN
-#!/bin/sh
-# Records how many arguments it got and each one, then exits with the status asked for.
-{ printf '%s\n' "\$#"; for a in "\$@"; do printf '%s\n' "\$a"; done; } >>"$work/opened"
-exit \$(cat "$work/opener-status" 2>/dev/null || echo 0)
-STANDIN
-chmod +x "$work/bin/xdg-open"
-
+make_standin_opener
 
 # --- window, categories, links, Exit --------------------------------------------------------
-start_program
-check "the window appears with its caption" test -n "$win"
-[ -n "$win" ] || { cat "$work/program.log"; echo "$passed passed, $((failed + 1)) failed"; exit 1; }
-
-geometry=$(xdotool getwindowgeometry "$win" | sed -n 's/.*Geometry: //p')
-check "client area is 674x508" equals "$geometry" "674x508"
+e2e_open_window
 
 # The whole window, the window manager's frame included, sits at the centre of the desktop.
 frame_centred() {
@@ -41,10 +27,15 @@ frame_centred() {
     equals "$((x - left)),$((y - top))" "$(((1280 - 674 - left - right) / 2)),$(((800 - 508 - top - bottom) / 2))"
 }
 check "the window, frame included, is centred on the desktop" frame_centred
+# The window manager takes requests in order: once the second one (keep above) shows in the
+# window's state, it has dealt with the maximise request too, and the size is final.
+state_has_above() { xprop -id "$win" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE; }
 wmctrl -i -r "$win" -b add,maximized_vert,maximized_horz
-sleep 0.3
+wmctrl -i -r "$win" -b add,above
+check "the window manager has dealt with the maximise request" wait_for 5 state_has_above
 geometry=$(xdotool getwindowgeometry "$win" | sed -n 's/.*Geometry: //p')
 check "the window does not grow when asked to maximise" equals "$geometry" "674x508"
+wmctrl -i -r "$win" -b remove,above
 
 icons=$(xprop -id "$win" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
 check "the window carries its icon at 16, 32 and 48 pixels" \
@@ -59,46 +50,51 @@ for n in 1 2 3 4 5 6 7 8; do
 done
 
 # --- search: by words, by a pressed combination, and back -------------------------------------
+# memo_shows TEXT: the text area holds TEXT; polled, since the program takes keys in its own time.
+memo_shows() { [ "$(memo_text)" = "$1" ]; }
+check_memo_shows() { # check_memo_shows DESCRIPTION TEXT
+    wait_for 5 memo_shows "$2"
+    check "$1" equals "$(memo_text)" "$2"
+}
 before=$(memo_text)
 xdotool key --window "$win" ctrl+f
-sleep 0.3
 xdotool type --window "$win" --delay 50 'ctrl esc'
-check "searching by words shows the matching lines under their categories" equals "$(memo_text)" \
+check_memo_shows "searching by words shows the matching lines under their categories" \
     "$(printf '常见用法\nCtrl+Esc\t显示“开始”菜单\n\nCtrl快捷键\nCtrl+Esc\t显示开始菜单')"
 xdotool key --window "$win" ctrl+f ctrl+a BackSpace Tab alt+Return
-check "a pressed combination is captured and found, spelt either way" equals "$(memo_text)" \
+check_memo_shows "a pressed combination is captured and found, spelt either way" \
     "$(printf '常见用法\nAlt+Enter\t查看所选项目的属性\n\nAlt快捷键\nAlt+回车\t查看文件属性')"
 xdotool key --window "$win" ctrl+f Escape
-sleep 0.2
-check "closing the search puts the text area back" equals "$(memo_text)" "$before"
+check_memo_shows "closing the search puts the text area back" "$before"
 
 check_link_buttons 5 "$maker_host" "$zeltaro_host" "$pellavin_host"
 
+opened_pages() { grep -c '^http' "$work/opened"; }
+opened_twice() { [ "$(opened_pages)" -ge 2 ]; }
 : >"$work/opened"
 click "$update_x" "$button_y"
 click "$update_x" "$button_y"
-wait_for 5 test "$(grep -c '^http' "$work/opened")" -ge 2
-check "two clicks open the page twice" equals "$(grep -c '^http' "$work/opened")" "2"
+wait_for 5 opened_twice
+check "two clicks open the page twice" equals "$(opened_pages)" "2"
 
+# An opener that fails, then none at all: the program goes on either way.
 echo 1 >"$work/opener-status"
+: >"$work/opened"
 click "$zeltaro_x" "$button_y"
-sleep 0.5
-check "a failing opener leaves the program running" running
+wait_for 5 opened_is "$(printf '1\nhttp://%s/?qq=velquor%s' "$zeltaro_host" "$version")"
+check "a failing opener is called with the address" equals "$(cat "$work/opened")" \
+    "$(printf '1\nhttp://%s/?qq=velquor%s' "$zeltaro_host" "$version")"
+check "and leaves the program running" running
 rm "$work/bin/xdg-open"
 click "$pellavin_x" "$button_y"
-sleep 0.5
-check "a missing opener leaves the program running" running
+# The window answers input given after the click, so the click has been dealt with.
 click "$list_x" $((list_first_y + 2 * list_step))
-check "and the window still works" equals "$(memo_text)" "$(expected_text 3)"
+check "with the opener missing, the window still works" equals "$(memo_text)" "$(expected_text 3)"
+check "and the program still runs" running
 
-click "$exit_x" "$button_y"
-check "Exit ends the program with status 0" ended_with 0
+e2e_check_closing
 
 # --- the other ways to close ----------------------------------------------------------------
-start_program
-xdotool windowactivate --sync "$win" key --clearmodifiers alt+F4
-check "Alt+F4 ends the program with status 0" ended_with 0
-
 start_program
 wmctrl -i -c "$win"
 check "the close box ends the program with status 0" ended_with 0
@@ -107,5 +103,4 @@ start_program
 xdotool windowactivate --sync "$win" key --clearmodifiers Return
 check "Enter at once presses Exit, which has the focus" ended_with 0
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+check_summary

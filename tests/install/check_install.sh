@@ -10,12 +10,7 @@ prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 source "$(dirname "$0")/installed_files.sh"
 
-passed=0 failed=0
-check() {
-    local what=$1
-    shift
-    if "$@"; then passed=$((passed + 1)); echo "ok:   $what"; else failed=$((failed + 1)); echo "FAIL: $what"; fi
-}
+source "$(dirname "$0")/../check_lib.sh"
 
 check "cmake --install succeeds" cmake --install "$build" --prefix "$prefix"
 check_installed_files "$prefix"
@@ -23,5 +18,4 @@ check_installed_files "$prefix"
 echo "--- the installed program, end to end"
 check "the installed program runs end to end" bash "$e2e" "$prefix/bin/tavrelin" "$@"
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+check_summary

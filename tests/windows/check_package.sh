@@ -69,5 +69,4 @@ for mode in CurrentUser AllUsers; do
     check "$mode: uninstalling removes the registration" test -z "$(reg_value "$key" DisplayName)"
 done
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+check_summary

@@ -9,12 +9,7 @@ windres=$1 rc=$2 include=${3:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-passed=0 failed=0
-check() {
-    local what=$1
-    shift
-    if "$@"; then passed=$((passed + 1)); echo "ok:   $what"; else failed=$((failed + 1)); echo "FAIL: $what"; fi
-}
+source "$(dirname "$0")/../check_lib.sh"
 
 if [[ "$rc" == *.exe ]]; then
     "$windres" -i "$rc" -O rc -o "$work/out.rc"
@@ -50,5 +45,4 @@ check "version record: FileVersion and ProductVersion, nothing else" \
     test "$(grep -c 'VALUE "' <<<"$version")" = 3 # the two strings and the translation
 check "version record: translation 0409, 1252" grep -qiE 'VALUE "Translation", 0x0?409, (1252|0x4e4)' <<<"$version"
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+check_summary

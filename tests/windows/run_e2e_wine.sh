@@ -16,12 +16,7 @@ source "$(dirname "$0")/wine_lib.sh"
 e2e_begin 1280x800
 wine_prefix_ensure "$wineprefix"
 
-mkdir -p "$work/bin"
-cat >"$work/bin/xdg-open" <<STANDIN
-#!/bin/sh
-{ printf '%s\n' "\$#"; for a in "\$@"; do printf '%s\n' "\$a"; done; } >>"$work/opened"
-STANDIN
-chmod +x "$work/bin/xdg-open"
+make_standin_opener
 
 start_program() {
     : >"$work/opened"
@@ -34,12 +29,7 @@ start_program() {
 memo_lines() { memo_text | tr -d '\r'; }
 
 
-start_program
-check "the window appears with its caption" test -n "$win"
-[ -n "$win" ] || { cat "$work/program.log"; echo "$passed passed, $((failed + 1)) failed"; exit 1; }
-
-geometry=$(xdotool getwindowgeometry "$win" | sed -n 's/.*Geometry: //p')
-check "client area is 674x508" equals "$geometry" "674x508"
+e2e_open_window
 
 intro=$(memo_lines)
 check "the text area starts with the introduction" equals "$(head -n1 <<<"$intro")" "Tavrelin"
@@ -62,12 +52,6 @@ import -window root "$(dirname "$program")/tavrelin-wine.png" 2>/dev/null
 
 check_link_buttons 20 "$maker_host" "$zeltaro_host" "$pellavin_host"
 
-click "$exit_x" "$button_y"
-check "Exit ends the program with status 0" ended_with 0
+e2e_check_closing
 
-start_program
-xdotool windowactivate --sync "$win" key --clearmodifiers alt+F4
-check "Alt+F4 ends the program with status 0" ended_with 0
-
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+check_summary
