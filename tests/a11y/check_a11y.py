@@ -7,7 +7,7 @@ import time
 import pyatspi
 from gi.repository import Gio, GLib
 
-TITLE = "Tavrelin1.0.20140126"
+TITLE = sys.argv[2]  # the caption: the program's name and its version
 CATEGORIES = ["常见用法", "Ctrl快捷键", "Alt快捷键", "Shift快捷键", "对话框快捷键",
               "辅助键盘快捷键", "“Windows资源管理器”", "显示或隐藏“开始”功能"]
 BUTTONS = ["退出", "软件更新", "打开 Zeltaro 网站", "打开 Pellavin 网站"]
@@ -74,7 +74,6 @@ def click(node, button=1):
     ext = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     subprocess.run(["xdotool", "mousemove", str(ext.x + ext.width // 2), str(ext.y + ext.height // 2),
                     "click", str(button)], check=True)
-    time.sleep(0.4)
 
 
 def app_on_bus():
@@ -181,10 +180,16 @@ key("Escape")
 tabs = find(window, pyatspi.ROLE_PAGE_TAB)
 check("the two tabs have their names", [t.name for t in tabs] == ["Tavrelin 快捷键", "关于"], [t.name for t in tabs])
 click(tabs[1])
-labels = [n for n in find(window, pyatspi.ROLE_LABEL) if has(n, pyatspi.STATE_SHOWING)]
+
+
+def showing_labels():
+    return [n.name for n in find(window, pyatspi.ROLE_LABEL) if has(n, pyatspi.STATE_SHOWING)]
+
+
 expected = f"Orvessa {maker_host}      我为人人 人人为我"
+wait_for(5, lambda: showing_labels() == [expected])
 check("the About page reads the maker, the address and the motto",
-      [l.name for l in labels] == [expected], [l.name for l in labels])
+      showing_labels() == [expected], showing_labels())
 
 print(f"{passed} passed, {failed} failed")
 sys.exit(1 if failed else 0)

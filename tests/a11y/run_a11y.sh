@@ -33,4 +33,4 @@ env LANG=C LC_ALL=C LANGUAGE= "$program" >/dev/null 2>&1 &
 app_pid=$!
 xsession_main_window >/dev/null || { echo "FAIL: the window did not open"; exit 1; }
 
-/usr/bin/python3 "$here/check_a11y.py" "$maker_host"
+/usr/bin/python3 "$here/check_a11y.py" "$maker_host" "$TAVRELIN_TITLE"
