@@ -14,9 +14,16 @@ system_dlls=' advapi32.dll authz.dll comctl32.dll comdlg32.dll crypt32.dll d3d9.
 
 system_dlls=" $(tr -s ' \n' '  ' <<<"$system_dlls") "
 shipped=" $(find "$folder" -maxdepth 1 -type f -printf '%f\n' | tr 'A-Z' 'a-z' | tr '\n' ' ') "
-missing=0
+missing=0 unreadable=0 files=0
 while IFS= read -r file; do
-    for dll in $(x86_64-w64-mingw32-objdump -p "$file" | sed -n 's/^\s*DLL Name: //p' | tr 'A-Z' 'a-z'); do
+    files=$((files + 1))
+    # A file objdump cannot read has imports nobody knows: that fails the check.
+    if ! headers=$(x86_64-w64-mingw32-objdump -p "$file" 2>&1); then
+        echo "unreadable: ${file#"$folder"/}: $(tail -n 1 <<<"$headers")"
+        unreadable=$((unreadable + 1))
+        continue
+    fi
+    for dll in $(sed -n 's/^\s*DLL Name: //p' <<<"$headers" | tr 'A-Z' 'a-z'); do
         case "$system_dlls$shipped" in
         *" $dll "*) ;;
         *)
@@ -28,6 +35,14 @@ while IFS= read -r file; do
     done
 done < <(find "$folder" -type f \( -iname '*.exe' -o -iname '*.dll' \))
 
+if [ "$files" -eq 0 ]; then
+    echo "no program or DLL in $folder"
+    exit 1
+fi
+if [ "$unreadable" -gt 0 ]; then
+    echo "$unreadable files could not be read"
+    exit 1
+fi
 if [ "$missing" -gt 0 ]; then
     echo "$missing imports are neither shipped nor part of Windows"
     exit 1

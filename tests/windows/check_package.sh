@@ -19,7 +19,9 @@ linux_path() { "$WINE" winepath -u "$1" 2>/dev/null | tr -d '\r'; }
 # run_and_close EXE: the program starts, shows its window, and ends with status 0 on Alt+F4.
 # Wine may replace the X window of a new window once; the window is looked up afresh for each try.
 run_and_close() {
-    "$WINE" "$1" >"$work/program.log" 2>&1 &
+    # Wine's module errors let through (the prefix's default silences every channel), so that a
+    # DLL the program cannot load shows in its log.
+    WINEDEBUG=-all,err+module "$WINE" "$1" >"$work/program.log" 2>&1 &
     app_pid=$!
     win=$(xsession_main_window)
     # A program left running would hold its folder and spoil the uninstall checks that follow.
@@ -45,7 +47,8 @@ check "the unpacked program reported no missing DLL" bash -c '! grep -qi "err:mo
 # --- installer, both ways -------------------------------------------------------------------
 for mode in CurrentUser AllUsers; do
     [ "$mode" = AllUsers ] && key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tavrelin'
-    "$WINE" "$installer" /S "/$mode" >/dev/null 2>&1
+    check "$mode: the installer ends with status 0 within two minutes" \
+        timeout --kill-after=10 120 "$WINE" "$installer" /S "/$mode" >/dev/null 2>&1
     timeout 120 "$WINESERVER" --wait || "$WINESERVER" --kill
     location=$(reg_value "$key" InstallLocation)
     check "$mode: the installer registers with the installed programs" equals "$(reg_value "$key" DisplayName)" Tavrelin
@@ -61,8 +64,16 @@ for mode in CurrentUser AllUsers; do
 
     uninstall=$(reg_value "$key" QuietUninstallString)
     check "$mode: a quiet uninstall command is registered" test -n "$uninstall"
-    eval "set -- $(sed 's/\\/\\\\/g' <<<"$uninstall")" # the quoted program, then its switches
-    "$WINE" "$@" >/dev/null 2>&1
+    # "C:\…\uninstall.exe" /S /Switch: the quoted program, then its switches, taken apart
+    # as data (never run through the shell).
+    uninstaller='' switches=()
+    if [[ "$uninstall" =~ ^\"([^\"]+)\"(.*)$ ]]; then
+        uninstaller=${BASH_REMATCH[1]}
+        read -r -a switches <<<"${BASH_REMATCH[2]}"
+    fi
+    check "$mode: the uninstall command is a quoted program and its switches" test -n "$uninstaller"
+    check "$mode: the uninstaller ends with status 0 within two minutes" \
+        timeout --kill-after=10 120 "$WINE" "$uninstaller" "${switches[@]}" >/dev/null 2>&1
     timeout 120 "$WINESERVER" --wait || "$WINESERVER" --kill
     check "$mode: uninstalling removes the program's folder" test -n "$location" -a ! -e "$dir"
     check "$mode: uninstalling removes the Start-menu entry" test -n "$location" -a ! -e "$menu/Tavrelin.lnk"
