@@ -2,7 +2,7 @@
 # Cross-compiles Qt's Core, Gui, Widgets and Test for 64-bit Windows from Debian's own qtbase
 # source (the same 6.4.2 as the Linux build), once per machine: the result is cached outside the
 # checkout, keyed by version and by the revision of the switches below. Prints the install prefix.
-# Takes about half an hour on two cores when the cache is cold, nothing when it is warm.
+# Takes about 50 minutes on two cores when the cache is cold, nothing when it is warm.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 
@@ -18,33 +18,64 @@ fi
 
 bash "$here/scripts/install-deps.sh" windows >&2
 
+# One build at a time per cache: a second run waits for the first, then finds its result.
+mkdir -p "$cache_root"
+exec 9>"$prefix.lock"
+if ! flock -n 9; then
+    echo "Another build of Qt for Windows is under way in $cache_root; waiting for it." >&2
+    flock 9
+fi
+if [ -f "$prefix/.complete" ]; then
+    echo "$prefix"
+    exit 0
+fi
+
 # An interrupted build is taken up where it stopped.
 work="$cache_root/qt-$qt_version-work"
 rm -rf "$prefix"
 mkdir -p "$work"
 cd "$work"
+source_version() { # the source package of the host tools' version, or nothing
+    { apt-cache showsrc qt6-base 2>/dev/null || true; } | sed -n "s/^Version: \($qt_version[^ ]*\)$/\1/p" | head -n1
+}
 fetch_source() {
-    # apt-get source needs a deb-src entry; add one for the same archive as the binaries.
-    if ! apt-get source --download-only -q=2 qt6-base >/dev/null 2>&1; then
-        if [ "$(id -u)" -ne 0 ]; then
-            echo "Need a deb-src entry for Debian's archive; run this script as root once." >&2
-            exit 1
+    # apt-get source needs a deb-src entry. With none, one is added for the same archive as the
+    # binaries, and the console says so. Each apt step that fails (the network, say) is
+    # reported as it is and ends the script.
+    local version list
+    version=$(source_version)
+    if [ -z "$version" ]; then
+        if ! grep -Eqs '^(deb-src|Types:.*deb-src)' /etc/apt/sources.list /etc/apt/sources.list.d/*; then
+            if [ "$(id -u)" -ne 0 ]; then
+                echo "apt lists no source packages; run this script as root once to add Debian's." >&2
+                exit 1
+            fi
+            if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+                list=/etc/apt/sources.list.d/tavrelin-deb-src.sources
+                sed -e 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources >"$list"
+            else
+                list=/etc/apt/sources.list.d/tavrelin-deb-src.list
+                echo "deb-src http://deb.debian.org/debian bookworm main" >"$list"
+            fi
+            echo "apt listed no source packages: added $list (Debian's own archive, source" >&2
+            echo "packages only) to fetch Qt's source. Delete it afterwards if you like." >&2
         fi
-        if [ -f /etc/apt/sources.list.d/debian.sources ]; then
-            sed -e 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources \
-                >/etc/apt/sources.list.d/tavrelin-deb-src.sources
-        else
-            echo "deb-src http://deb.debian.org/debian bookworm main" >/etc/apt/sources.list.d/tavrelin-deb-src.list
-        fi
-        apt-get update -q >&2
-        rm -f ./*.dsc ./*.tar.* ./*.diff.*
+        apt-get update -q >&2 || { echo "apt-get update failed (see above): cannot list Qt's source" >&2; exit 1; }
+        version=$(source_version)
     fi
     # The source package's version must be the one the host tools come from.
-    local version
-    version=$(apt-cache showsrc qt6-base | sed -n 's/^Version: //p' | grep "^$qt_version" | head -n1)
-    [ -n "$version" ] || { echo "Debian has no qt6-base source of version $qt_version" >&2; exit 1; }
+    [ -n "$version" ] || { echo "Debian lists no qt6-base source of version $qt_version" >&2; exit 1; }
     echo "Fetching Debian's qt6-base $version source" >&2
-    apt-get source -q "qt6-base=$version" >&2
+    # Fetched and unpacked beside the work, then moved in whole: a source folder in the work
+    # folder is always complete, whenever a run was stopped.
+    rm -rf fetch
+    mkdir fetch
+    (cd fetch && apt-get source -q "qt6-base=$version" >&2) || { echo "apt-get source failed; see above" >&2; exit 1; }
+    local unpacked
+    unpacked=$(find fetch -mindepth 1 -maxdepth 1 -type d -name "qt6-base-$qt_version*" | head -n1)
+    [ -n "$unpacked" ] || { echo "apt-get source left no qt6-base-$qt_version folder" >&2; exit 1; }
+    mv "$unpacked" .
+    rm -rf fetch
 }
 src=$(find . -maxdepth 1 -type d -name "qt6-base-$qt_version*" | head -n1)
 if [ -z "$src" ]; then
