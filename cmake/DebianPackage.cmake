@@ -3,8 +3,6 @@
 # put under /usr, the copyright, a changelog and the manual page. Run-time libraries are found
 # with dpkg-shlibdeps; a font with the Chinese glyphs is named here, since nothing links to one.
 
-execute_process(COMMAND bash "${PROJECT_SOURCE_DIR}/scripts/product-version.sh"
-                OUTPUT_VARIABLE TAVRELIN_PRODUCT_VERSION OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 set(TAVRELIN_PACKAGER "Orvessa <packages@${TAVRELIN_MAKER_HOST}>" CACHE STRING "Maintainer of the Debian package")
 
 include(GNUInstallDirs)
@@ -17,7 +15,8 @@ file(WRITE "${changelog}" "tavrelin (${TAVRELIN_PRODUCT_VERSION}) unstable; urge
  -- ${TAVRELIN_PACKAGER}  Sun, 26 Jan 2014 00:00:00 +0000
 ")
 # gzip -n: no name or time stamp inside, so that the package is the same on every build.
-foreach(file "${changelog}" "${PROJECT_SOURCE_DIR}/resources/linux/tavrelin.1")
+configure_file("${PROJECT_SOURCE_DIR}/resources/linux/tavrelin.1.in" "${CMAKE_CURRENT_BINARY_DIR}/tavrelin.1" @ONLY)
+foreach(file "${changelog}" "${CMAKE_CURRENT_BINARY_DIR}/tavrelin.1")
     get_filename_component(name "${file}" NAME)
     execute_process(COMMAND gzip -9nc "${file}" OUTPUT_FILE "${CMAKE_CURRENT_BINARY_DIR}/${name}.gz"
                     COMMAND_ERROR_IS_FATAL ANY)

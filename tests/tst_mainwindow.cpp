@@ -148,7 +148,7 @@ void TestMainWindow::layout_data()
     QTest::newRow("Button2") << "Button2" << QRect(501, 458, 75, 25) << "软件更新";
     QTest::newRow("Button3") << "Button3" << QRect(411, 458, 75, 25) << "Zeltaro";
     QTest::newRow("Button4") << "Button4" << QRect(321, 458, 75, 25) << "Pellavin";
-    QTest::newRow("Edit_SoftVer") << "Edit_SoftVer" << QRect(8, 462, 121, 29) << "1.0.20140126";
+    QTest::newRow("Edit_SoftVer") << "Edit_SoftVer" << QRect(8, 462, 121, 29) << EXPECTED_VERSION;
     QTest::newRow("PageControl1") << "PageControl1" << QRect(0, 0, 674, 452) << QString();
     QTest::newRow("StatusBar1") << "StatusBar1" << QRect(0, 489, 674, 19) << QString();
     QTest::newRow("ListBox1") << "ListBox1" << QRect(2, 23, 184, 388) << QString();
@@ -185,7 +185,7 @@ void TestMainWindow::startState()
     QVERIFY(!(m_form->windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(m_form->windowFlags() & Qt::WindowMinimizeButtonHint);
 
-    QCOMPARE(m_form->windowTitle(), QStringLiteral("Tavrelin1.0.20140126"));
+    QCOMPARE(m_form->windowTitle(), QStringLiteral("Tavrelin" EXPECTED_VERSION));
     auto *tabs = control<QTabWidget>("PageControl1");
     QCOMPARE(tabs->tabText(0), QStringLiteral("Tavrelin"));
     QCOMPARE(tabs->tabText(1), QStringLiteral("关于"));
@@ -225,7 +225,7 @@ void TestMainWindow::windowsFrame()
     QCOMPARE(QSize(client.right - client.left, client.bottom - client.top), QSize(674, 508));
     wchar_t title[64] = {};
     GetWindowTextW(window, title, int(std::size(title)));
-    QCOMPARE(QString::fromWCharArray(title), QStringLiteral("Tavrelin1.0.20140126"));
+    QCOMPARE(QString::fromWCharArray(title), QStringLiteral("Tavrelin" EXPECTED_VERSION));
 }
 #endif
 

@@ -47,12 +47,10 @@ void TestWebLinks::addresses_data()
     const QString maker = QStringLiteral(EXPECTED_MAKER_HOST);
     const QString zeltaro = QStringLiteral(EXPECTED_ZELTARO_HOST);
     const QString pellavin = QStringLiteral(EXPECTED_PELLAVIN_HOST);
-    QTest::newRow("update") << WebSite::Maker << "1.0.20140126"
-                            << "http://" + maker + "/?qq=velquor1.0.20140126";
-    QTest::newRow("Zeltaro") << WebSite::Zeltaro << "1.0.20140126"
-                             << "http://" + zeltaro + "/?qq=velquor1.0.20140126";
-    QTest::newRow("Pellavin") << WebSite::Pellavin << "1.0.20140126"
-                              << "http://" + pellavin + "/?qq=velquor1.0.20140126";
+    const QString version = QStringLiteral(EXPECTED_VERSION);
+    QTest::newRow("update") << WebSite::Maker << version << "http://" + maker + "/?qq=velquor" + version;
+    QTest::newRow("Zeltaro") << WebSite::Zeltaro << version << "http://" + zeltaro + "/?qq=velquor" + version;
+    QTest::newRow("Pellavin") << WebSite::Pellavin << version << "http://" + pellavin + "/?qq=velquor" + version;
     QTest::newRow("other version") << WebSite::Maker << "2.5"
                                    << "http://" + maker + "/?qq=velquor2.5";
     QTest::newRow("empty version") << WebSite::Maker << ""
@@ -74,11 +72,11 @@ void TestWebLinks::buttons_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("address");
     QTest::newRow("软件更新") << "Button2"
-                              << "http://" EXPECTED_MAKER_HOST "/?qq=velquor1.0.20140126";
+                              << "http://" EXPECTED_MAKER_HOST "/?qq=velquor" EXPECTED_VERSION;
     QTest::newRow("Zeltaro") << "Button3"
-                             << "http://" EXPECTED_ZELTARO_HOST "/?qq=velquor1.0.20140126";
+                             << "http://" EXPECTED_ZELTARO_HOST "/?qq=velquor" EXPECTED_VERSION;
     QTest::newRow("Pellavin") << "Button4"
-                              << "http://" EXPECTED_PELLAVIN_HOST "/?qq=velquor1.0.20140126";
+                              << "http://" EXPECTED_PELLAVIN_HOST "/?qq=velquor" EXPECTED_VERSION;
 }
 
 void TestWebLinks::buttons()
@@ -101,7 +99,7 @@ void TestWebLinks::buttons()
 
     // The window stays as it was.
     QVERIFY(form.isVisible());
-    QCOMPARE(form.windowTitle(), QStringLiteral("Tavrelin1.0.20140126"));
+    QCOMPARE(form.windowTitle(), QStringLiteral("Tavrelin" EXPECTED_VERSION));
     QCOMPARE(form.Memo1->toPlainText(), memoBefore);
     QCOMPARE(form.ListBox1->currentRow(), -1);
     QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
