@@ -514,6 +514,7 @@ void TestMainWindow::turningThePageKeepsTheFocusCycle_data()
     QTest::newRow("click, from the list") << "ListBox1" << false;
     QTest::newRow("click, from the memo") << "Memo1" << false;
     QTest::newRow("Ctrl+Tab, from the list") << "ListBox1" << true;
+    QTest::newRow("Ctrl+Tab, from the memo") << "Memo1" << true;
 }
 
 void TestMainWindow::turningThePageKeepsTheFocusCycle()
@@ -850,6 +851,12 @@ void TestMainWindow::qtTextsInChinese()
         texts << action->text().section(u'\t', 0, 0); // without the shortcut
     QVERIFY2(texts.contains(QStringLiteral("复制(&C)")) && texts.contains(QStringLiteral("全选")),
              qPrintable(texts.join(u'|')));
+
+    // The buttons of a message box (the error box's OK, the style box's Close).
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Tavrelin"), QStringLiteral("x"),
+                    QMessageBox::Ok | QMessageBox::Close);
+    QCOMPARE(box.button(QMessageBox::Ok)->text(), QStringLiteral("确定"));
+    QCOMPARE(box.button(QMessageBox::Close)->text(), QStringLiteral("关闭"));
 }
 
 void TestMainWindow::windowIconMatchesItsPngs()

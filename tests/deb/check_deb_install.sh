@@ -74,6 +74,10 @@ install_package() {
 check "apt-get install ./$(basename "$deb")" install_package
 check "the package is installed" equals "$(in_root dpkg-query -W -f='${Status}' tavrelin)" "install ok installed"
 check_installed_files "$root/usr"
+installed() { [ "$(in_root dpkg-query -W -f='${Status}' "$1" 2>/dev/null)" = "install ok installed" ]; }
+chinese_font_installed() { installed fonts-wqy-microhei || installed fonts-noto-cjk || installed fonts-droid-fallback; }
+check "it pulled in a font with the Chinese glyphs" chinese_font_installed
+check "it pulled in Qt's Chinese texts" test -f "$root/usr/share/qt6/translations/qtbase_zh_CN.qm"
 echo "    (installed in $((SECONDS - started)) s)"
 
 # The installed program, started inside the system, showing on the host's Xvfb.
