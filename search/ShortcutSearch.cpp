@@ -36,12 +36,20 @@ LineMatch both(LineMatch a, LineMatch b)
     return (a == LineMatch::Prefix || b == LineMatch::Prefix) ? LineMatch::Prefix : LineMatch::Exact;
 }
 
+// Full-width letters, digits and signs (what a Chinese input method types in full-width mode)
+// as their plain forms, U+3000 as a space: compatibility normalisation.
+QString foldWidth(QStringView text)
+{
+    return text.toString().normalized(QString::NormalizationForm_KC);
+}
+
 } // namespace
 
 SearchQuery makeQuery(QStringView wordText, std::optional<KeySequence> pressed)
 {
     SearchQuery query;
-    for (const QStringView word : wordText.split(u' ', Qt::SkipEmptyParts)) {
+    const QString folded = foldWidth(wordText);
+    for (const QStringView word : QStringView(folded).split(u' ', Qt::SkipEmptyParts)) {
         const QStringView trimmed = word.trimmed();
         if (!trimmed.isEmpty())
             query.words.append(trimmed.toString());
@@ -65,9 +73,14 @@ LineMatch matchLine(QStringView line, const SearchQuery &query)
         return lineKeys;
     };
 
+    // Words are compared with the line's plain forms; keys are read from the line as it is.
+    QString foldedLine;
+    if (!query.words.isEmpty())
+        foldedLine = foldWidth(line);
+
     LineMatch result = LineMatch::Exact;
     for (const QString &word : query.words) {
-        LineMatch wordMatch = line.contains(word, Qt::CaseInsensitive) ? LineMatch::Exact : LineMatch::None;
+        LineMatch wordMatch = foldedLine.contains(word, Qt::CaseInsensitive) ? LineMatch::Exact : LineMatch::None;
         if (wordMatch == LineMatch::None && word.contains(u'+')) {
             if (const std::optional<KeySequence> keys = parseKeySequence(word))
                 wordMatch = compareKeys(keysOfLine(), *keys);

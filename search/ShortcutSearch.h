@@ -11,8 +11,9 @@
 
 namespace tavrelin {
 
-// What the reader looks for: words (each must occur in a line, case aside; a word with "+" in it
-// also matches as a key name), and a key combination pressed.
+// What the reader looks for: words (each must occur in a line, case and character width aside,
+// so that full-width Ｃｔｒｌ finds Ctrl; a word with "+" in it also matches as a key name), and
+// a key combination pressed. Words are separated by spaces, the ideographic space too.
 struct SearchQuery
 {
     QStringList words;

@@ -61,6 +61,8 @@ private slots:
     void matching_data();
     void matching();
     void resultsAsShown();
+    void widthFolded_data();
+    void widthFolded();
     void keyPresses_data();
     void keyPresses();
 };
@@ -158,6 +160,33 @@ void TestShortcutSearch::resultsAsShown()
     QCOMPARE(result.matches, 2);
     QCOMPARE(searchCategories(categories, makeQuery(u"zzz", KeySequence{ chord(KeyChord::Ctrl, "Q") })).text,
              QStringLiteral("没有找到与 “zzz” Ctrl+Q 匹配的快捷键。"));
+}
+
+// What a Chinese input method types in full-width mode finds what the plain spelling finds.
+void TestShortcutSearch::widthFolded_data()
+{
+    QTest::addColumn<QString>("fullWidth");
+    QTest::addColumn<QString>("plain");
+    QTest::newRow("a combination") << "Ｃｔｒｌ＋Ｃ"
+                                   << "Ctrl+C";
+    QTest::newRow("a function key") << "Ｆ１"
+                                    << "F1";
+    QTest::newRow("a key name, any case") << "ＡＬＴ"
+                                          << "alt";
+    QTest::newRow("ideographic space between words") << "窗口\u3000关闭"
+                                                     << "窗口 关闭";
+}
+
+void TestShortcutSearch::widthFolded()
+{
+    QFETCH(QString, fullWidth);
+    QFETCH(QString, plain);
+    const QList<CategoryShortcuts> categories = catalogue();
+    const SearchResult wide = searchCategories(categories, makeQuery(fullWidth, std::nullopt));
+    const SearchResult narrow = searchCategories(categories, makeQuery(plain, std::nullopt));
+    QVERIFY(narrow.matches > 0);
+    QCOMPARE(wide.matches, narrow.matches);
+    QCOMPARE(found(wide, categories), found(narrow, categories));
 }
 
 void TestShortcutSearch::keyPresses_data()
