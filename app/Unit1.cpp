@@ -15,6 +15,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTabBar>
 
 QString SoftId;
@@ -130,6 +131,13 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     find->setShortcutVisibleInContextMenu(true);
     addAction(find);
     connect(find, &QAction::triggered, this, &TForm1::openSearch);
+    // Esc ends an open search from the list and the text area too, as it does in the bar.
+    m_endSearch = new QAction(this);
+    m_endSearch->setShortcut(Qt::Key_Escape);
+    m_endSearch->setShortcutContext(Qt::WindowShortcut);
+    m_endSearch->setEnabled(false);
+    addAction(m_endSearch);
+    connect(m_endSearch, &QAction::triggered, this, [this] { endSearch(/*restoreMemo=*/true); });
     ListBox1->setContextMenuPolicy(Qt::ActionsContextMenu);
     ListBox1->addAction(find);
     Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -234,6 +242,7 @@ void TForm1::openSearch()
     if (m_search->isHidden()) {
         m_focusBeforeSearch = QApplication::focusWidget();
         m_search->show();
+        m_endSearch->setEnabled(true);
     }
     m_search->focusWords();
 }
@@ -244,7 +253,7 @@ void TForm1::showSearchResults()
     if (query.isEmpty()) {
         // Nothing asked: the text area shows what it showed before.
         if (m_showingResults)
-            Memo1->setPlainText(m_memoBeforeSearch);
+            restoreBeforeSearch();
         m_showingResults = false;
         StatusBar1->clearMessage();
         m_search->announceMatches(QString());
@@ -255,10 +264,11 @@ void TForm1::showSearchResults()
         categories.append({ ListBox1->item(i)->text(), tavrelin::loadCategoryText(i) });
     const tavrelin::SearchResult result = tavrelin::searchCategories(categories, query);
     if (!m_showingResults) {
-        m_memoBeforeSearch = Memo1->toPlainText(); // the reader's notes included
+        keepBeforeSearch();
         m_showingResults = true;
     }
     Memo1->setPlainText(result.text);
+    PageControl1->setCurrentIndex(0); // results show where the categories do
     const QString count =
         result.matches > 0 ? QStringLiteral("找到 %1 条").arg(result.matches) : QStringLiteral("没有找到");
     StatusBar1->showMessage(count);
@@ -270,9 +280,10 @@ void TForm1::endSearch(bool restoreMemo)
     if (!m_search || m_search->isHidden())
         return;
     if (restoreMemo && m_showingResults)
-        Memo1->setPlainText(m_memoBeforeSearch);
+        restoreBeforeSearch();
     m_showingResults = false;
-    m_memoBeforeSearch.clear();
+    m_beforeSearch = BeforeSearch();
+    m_endSearch->setEnabled(false);
     StatusBar1->clearMessage();
     const bool hadFocus = m_search->isAncestorOf(QApplication::focusWidget());
     m_search->hide();
@@ -283,6 +294,30 @@ void TForm1::endSearch(bool restoreMemo)
         else
             Button1->setFocus(Qt::OtherFocusReason);
     }
+}
+
+void TForm1::keepBeforeSearch()
+{
+    const QTextCursor cursor = Memo1->textCursor();
+    m_beforeSearch = { Memo1->toPlainText(), // the reader's notes included
+                       cursor.anchor(),
+                       cursor.position(),
+                       Memo1->verticalScrollBar()->value(),
+                       Memo1->horizontalScrollBar()->value(),
+                       PageControl1->currentIndex() };
+}
+
+void TForm1::restoreBeforeSearch()
+{
+    Memo1->setPlainText(m_beforeSearch.text);
+    QTextCursor cursor = Memo1->textCursor();
+    cursor.setPosition(m_beforeSearch.anchor);
+    cursor.setPosition(m_beforeSearch.position, QTextCursor::KeepAnchor);
+    Memo1->setTextCursor(cursor);
+    // After the caret, which scrolls it into view: the reader's own view wins.
+    Memo1->verticalScrollBar()->setValue(m_beforeSearch.verticalScroll);
+    Memo1->horizontalScrollBar()->setValue(m_beforeSearch.horizontalScroll);
+    PageControl1->setCurrentIndex(m_beforeSearch.page);
 }
 
 void TForm1::Button1Click(QObject *)

@@ -56,8 +56,22 @@ private:
     QList<QWidget *> m_tabOrder;
     bool m_centredWithFrame = false;
 
-    SearchBar *m_search = nullptr; // made on first use
+    // The text area and the page as the reader left them when results first replaced them.
+    struct BeforeSearch
+    {
+        QString text;
+        int anchor = 0;
+        int position = 0;
+        int verticalScroll = 0;
+        int horizontalScroll = 0;
+        int page = 0;
+    };
+    void keepBeforeSearch();
+    void restoreBeforeSearch();
+
+    SearchBar *m_search = nullptr;  // made on first use
+    QAction *m_endSearch = nullptr; // Esc anywhere in the window while the bar is open
     QPointer<QWidget> m_focusBeforeSearch;
-    QString m_memoBeforeSearch;
+    BeforeSearch m_beforeSearch;
     bool m_showingResults = false;
 };

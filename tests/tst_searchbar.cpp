@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QElapsedTimer>
 #include <QMenu>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
@@ -45,6 +46,10 @@ private slots:
     void searchAndRestore_data();
     void searchAndRestore();
     void emptyFieldsShowWhatWasThere();
+    void caretAndViewComeBack_data();
+    void caretAndViewComeBack();
+    void searchFromTheAboutPage();
+    void escWithNoSearchDoesNothing();
     void pickEndsTheSearch();
     void clickingIntoResultsKeepsThem();
     void keyFieldTakesEveryCombination_data();
@@ -118,10 +123,14 @@ void TestSearchBar::ctrlFAgainSelectsTheWords()
 
 void TestSearchBar::searchAndRestore_data()
 {
-    QTest::addColumn<int>("how"); // 0: Esc in the words, 1: Esc in the key field, 2: close button
+    // 0: Esc in the words, 1: Esc in the key field, 2: close button, 3: Esc in the text area,
+    // 4: Esc in the list
+    QTest::addColumn<int>("how");
     QTest::newRow("Esc in the word field") << 0;
     QTest::newRow("Esc in the key field") << 1;
     QTest::newRow("close button") << 2;
+    QTest::newRow("Esc in the text area") << 3;
+    QTest::newRow("Esc in the list") << 4;
 }
 
 void TestSearchBar::searchAndRestore()
@@ -144,12 +153,16 @@ void TestSearchBar::searchAndRestore()
     } else if (how == 1) {
         bar()->keyField()->setFocus();
         QTest::keyClick(bar()->keyField(), Qt::Key_Escape);
-    } else {
+    } else if (how == 2) {
         QTest::mouseClick(bar()->findChild<QToolButton *>(QStringLiteral("SearchClose")), Qt::LeftButton);
+    } else {
+        QWidget *from = how == 3 ? static_cast<QWidget *>(memo()) : m_form->ListBox1;
+        from->setFocus();
+        QTest::keyClick(from, Qt::Key_Escape);
     }
     QVERIFY(bar()->isHidden());
     QCOMPARE(memo()->toPlainText(), shown(0) + QStringLiteral("NOTE"));
-    QCOMPARE(QApplication::focusWidget(), memo());
+    QCOMPARE(QApplication::focusWidget(), how == 4 ? static_cast<QWidget *>(m_form->ListBox1) : memo());
     QVERIFY(m_form->StatusBar1->currentMessage().isEmpty());
     QCOMPARE(m_form->ListBox1->currentRow(), 0);
     // Opened again, the bar starts empty.
@@ -169,6 +182,71 @@ void TestSearchBar::emptyFieldsShowWhatWasThere()
     QTest::keyClick(bar()->wordField(), Qt::Key_Backspace);
     QCOMPARE(memo()->toPlainText(), intro);
     QVERIFY(m_form->StatusBar1->currentMessage().isEmpty());
+}
+
+// The reader's place in the text area comes back with its text: caret, selection, scroll.
+void TestSearchBar::caretAndViewComeBack_data()
+{
+    QTest::addColumn<bool>("byEmptying"); // the words deleted, rather than the bar closed
+    QTest::newRow("bar closed") << false;
+    QTest::newRow("words deleted") << true;
+}
+
+void TestSearchBar::caretAndViewComeBack()
+{
+    QFETCH(bool, byEmptying);
+    m_form->ListBox1->setFocus();
+    QTest::keyClick(m_form->ListBox1, Qt::Key_Down);
+    QTest::keyClick(m_form->ListBox1, Qt::Key_Down); // Ctrl快捷键: longer than the text area
+    memo()->setFocus();
+    QTest::keyClick(memo(), Qt::Key_End, Qt::ControlModifier);
+    type(memo(), QStringLiteral("ENDNOTE"));
+    QTextCursor selection = memo()->textCursor();
+    selection.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor, 3); // "OTE", selected backwards
+    memo()->setTextCursor(selection);
+    const int anchor = selection.anchor(), position = selection.position();
+    const int scroll = memo()->verticalScrollBar()->value();
+    QVERIFY(scroll > 0);
+
+    QTest::keyClick(memo(), Qt::Key_F, Qt::ControlModifier);
+    type(bar()->wordField(), QStringLiteral("alt"));
+    QCOMPARE(memo()->textCursor().position(), 0);
+    if (byEmptying) {
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(bar()->wordField(), Qt::Key_Backspace);
+        memo()->setFocus();
+    } else {
+        memo()->setFocus();
+        QTest::keyClick(memo(), Qt::Key_Escape);
+    }
+    QCOMPARE(memo()->textCursor().anchor(), anchor);
+    QCOMPARE(memo()->textCursor().position(), position);
+    QCOMPARE(memo()->verticalScrollBar()->value(), scroll);
+    type(memo(), QStringLiteral("AFTER")); // replaces the selection, where it was
+    QVERIFY(memo()->toPlainText().endsWith(QStringLiteral("ENDNAFTER")));
+}
+
+void TestSearchBar::searchFromTheAboutPage()
+{
+    auto *pages = m_form->PageControl1;
+    pages->setCurrentIndex(1);
+    m_form->openSearch();
+    type(bar()->wordField(), QStringLiteral("alt"));
+    QCOMPARE(pages->currentIndex(), 0); // the results are in view
+    QVERIFY(memo()->isVisible());
+    QVERIFY(memo()->toPlainText().startsWith(QStringLiteral("常见用法\n")));
+    QTest::keyClick(bar()->wordField(), Qt::Key_Escape);
+    QCOMPARE(pages->currentIndex(), 1); // and put back as it was
+}
+
+void TestSearchBar::escWithNoSearchDoesNothing()
+{
+    const QString intro = memo()->toPlainText();
+    memo()->setFocus();
+    QTest::keyClick(memo(), Qt::Key_Escape);
+    QVERIFY(!bar());
+    QCOMPARE(memo()->toPlainText(), intro);
+    QVERIFY(m_form->isVisible());
 }
 
 void TestSearchBar::pickEndsTheSearch()
