@@ -2,7 +2,9 @@
 #include "SearchBar.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QKeyEvent>
+#include <QStyle>
 #include <QToolButton>
 
 using tavrelin::KeyChord;
@@ -18,12 +20,24 @@ bool isPlainEscape(const QKeyEvent *event)
 
 } // namespace
 
-KeyCaptureField::KeyCaptureField(QWidget *parent) : QLineEdit(parent)
+KeyCaptureField::KeyCaptureField(QWidget *parent)
+    : QLineEdit(parent), m_clear(new QAction(QStringLiteral("清除组合键"), this))
 {
     setReadOnly(true);
     // Typed text is not what this field is for; an input method would only get in the way.
     setAttribute(Qt::WA_InputMethodEnabled, false);
     setContextMenuPolicy(Qt::NoContextMenu);
+    // Every key is taken here, Backspace and Delete too, so emptying the field is a button's job
+    // (a read-only field gets no clear button of Qt's own).
+    m_clear->setObjectName(QStringLiteral("SearchKeysClear"));
+    m_clear->setIcon(style()->standardIcon(QStyle::SP_LineEditClearButton, nullptr, this));
+    m_clear->setToolTip(m_clear->text());
+    m_clear->setVisible(false);
+    addAction(m_clear, QLineEdit::TrailingPosition);
+    connect(m_clear, &QAction::triggered, this, [this] {
+        clearPressed();
+        emit pressedChanged();
+    });
 }
 
 void KeyCaptureField::clearPressed()
@@ -31,6 +45,7 @@ void KeyCaptureField::clearPressed()
     m_pressed.reset();
     m_heldModifiers = 0;
     m_keySinceModifiers = false;
+    m_clear->setVisible(false);
     clear();
 }
 
@@ -38,6 +53,7 @@ void KeyCaptureField::take(const KeyChord &chord)
 {
     m_pressed = tavrelin::KeySequence{ chord };
     setText(tavrelin::chordText(chord));
+    m_clear->setVisible(true);
     emit pressedChanged();
 }
 
@@ -102,6 +118,8 @@ SearchBar::SearchBar(QWidget *parent)
     m_keys->setObjectName(QStringLiteral("SearchKeys"));
     m_keys->setPlaceholderText(QStringLiteral("按下组合键"));
     m_keys->setAccessibleName(QStringLiteral("按下要查找的组合键"));
+    // Tab is taken as a combination here, so say how to get out.
+    m_keys->setToolTip(QStringLiteral("按下要查找的组合键（Tab 也算）。Esc 关闭查找，× 清除组合键。"));
     m_close->setObjectName(QStringLiteral("SearchClose"));
     m_close->setText(QStringLiteral("×"));
     m_close->setToolTip(QStringLiteral("关闭查找 (Esc)"));
@@ -116,8 +134,15 @@ SearchBar::SearchBar(QWidget *parent)
     setTabOrder(m_words, m_keys);
 
     m_words->installEventFilter(this);
-    connect(m_words, &QLineEdit::textChanged, this, &SearchBar::queryChanged);
-    connect(m_keys, &KeyCaptureField::pressedChanged, this, &SearchBar::queryChanged);
+    // Not through a signal blocker: the word field's clear button follows its own signal.
+    connect(m_words, &QLineEdit::textChanged, this, [this] {
+        if (!m_clearing)
+            emit queryChanged();
+    });
+    connect(m_keys, &KeyCaptureField::pressedChanged, this, [this] {
+        if (!m_clearing)
+            emit queryChanged();
+    });
     connect(m_keys, &KeyCaptureField::escapePressed, this, &SearchBar::closeRequested);
     connect(m_close, &QToolButton::clicked, this, &SearchBar::closeRequested);
 }
@@ -142,12 +167,20 @@ void SearchBar::focusWords()
     m_words->selectAll();
 }
 
+void SearchBar::clearKeys()
+{
+    if (!m_keys->pressed())
+        return;
+    m_keys->clearPressed();
+    emit queryChanged();
+}
+
 void SearchBar::clear()
 {
-    const QSignalBlocker wordsQuiet(m_words);
-    const QSignalBlocker keysQuiet(m_keys);
+    m_clearing = true;
     m_words->clear();
     m_keys->clearPressed();
+    m_clearing = false;
 }
 
 void SearchBar::announceMatches(const QString &text)

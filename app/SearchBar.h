@@ -8,6 +8,7 @@
 
 #include <optional>
 
+class QAction;
 class QToolButton;
 
 // A field that takes the next key combination pressed in it, whatever it is (Tab, Ctrl+F and
@@ -36,6 +37,7 @@ protected:
 private:
     void take(const tavrelin::KeyChord &chord);
 
+    QAction *const m_clear; // shown while a combination is held
     std::optional<tavrelin::KeySequence> m_pressed;
     unsigned m_heldModifiers = 0; // modifiers pressed since the last key that was not one
     bool m_keySinceModifiers = false;
@@ -52,6 +54,9 @@ public:
     tavrelin::SearchQuery query() const;
     // Focus in the word field, its text selected.
     void focusWords();
+    // Lets go of the pressed combination, if any, and searches again.
+    void clearKeys();
+    // Both fields emptied, without searching.
     void clear();
     // Tells assistive technology how many lines were found.
     void announceMatches(const QString &text);
@@ -70,4 +75,5 @@ private:
     QLineEdit *const m_words;
     KeyCaptureField *const m_keys;
     QToolButton *const m_close;
+    bool m_clearing = false;
 };

@@ -235,6 +235,9 @@ void TForm1::openSearch()
     if (!m_search) {
         m_search = new SearchBar(this);
         m_search->setGeometry(8, 458, 305, 25);
+        // In the Tab chain after the list and the text area (skipped while the bar is hidden).
+        m_tabOrder.insert(m_tabOrder.indexOf(Memo1) + 1, m_search->keyField());
+        m_tabOrder.insert(m_tabOrder.indexOf(Memo1) + 1, m_search->wordField());
         connect(m_search, &SearchBar::queryChanged, this,
                 [this] { tavrelin::runHandler([this] { showSearchResults(); }); });
         connect(m_search, &SearchBar::closeRequested, this, [this] { endSearch(/*restoreMemo=*/true); });
@@ -243,6 +246,10 @@ void TForm1::openSearch()
         m_focusBeforeSearch = QApplication::focusWidget();
         m_search->show();
         m_endSearch->setEnabled(true);
+    } else {
+        // Ctrl+F again starts afresh from words: a combination left in the key field would
+        // silently narrow them.
+        m_search->clearKeys();
     }
     m_search->focusWords();
 }

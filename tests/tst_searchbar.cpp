@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -50,6 +51,9 @@ private slots:
     void caretAndViewComeBack();
     void searchFromTheAboutPage();
     void escWithNoSearchDoesNothing();
+    void keyFieldCanBeEmptied();
+    void tabChainReachesTheBar();
+    void clearButtonOnlyWithWords();
     void pickEndsTheSearch();
     void clickingIntoResultsKeepsThem();
     void keyFieldTakesEveryCombination_data();
@@ -247,6 +251,69 @@ void TestSearchBar::escWithNoSearchDoesNothing()
     QVERIFY(!bar());
     QCOMPARE(memo()->toPlainText(), intro);
     QVERIFY(m_form->isVisible());
+}
+
+// A combination left in the key field would narrow the next words: it can be cleared with a
+// button, Ctrl+F again clears it, and the field says how to leave it.
+void TestSearchBar::keyFieldCanBeEmptied()
+{
+    const QString intro = memo()->toPlainText();
+    m_form->openSearch();
+    KeyCaptureField *keys = bar()->keyField();
+    keys->setFocus();
+    QTest::keyClick(keys, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(keys->text(), QStringLiteral("Ctrl+V"));
+    QVERIFY(keys->toolTip().contains(QStringLiteral("Esc")));
+
+    auto *clear = keys->findChild<QAction *>(QStringLiteral("SearchKeysClear"));
+    QVERIFY(clear && clear->isVisible());
+    clear->trigger(); // what a click on it does
+    QVERIFY(keys->text().isEmpty());
+    QVERIFY(!keys->pressed());
+    QVERIFY(!clear->isVisible());
+    QCOMPARE(memo()->toPlainText(), intro); // nothing asked any more
+
+    QTest::keyClick(keys, Qt::Key_V, Qt::ControlModifier);
+    memo()->setFocus();
+    QTest::keyClick(memo(), Qt::Key_F, Qt::ControlModifier);
+    QVERIFY(keys->text().isEmpty());
+    type(bar()->wordField(), QStringLiteral("alt"));
+    QCOMPARE(m_form->StatusBar1->currentMessage(), QStringLiteral("找到 33 条"));
+}
+
+// With the bar open, Tab from the list and the text area goes on to the two fields.
+void TestSearchBar::tabChainReachesTheBar()
+{
+    m_form->openSearch();
+    memo()->setFocus();
+    QTest::keyClick(memo(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), bar()->wordField());
+    QTest::keyClick(bar()->wordField(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), bar()->keyField());
+    bar()->wordField()->setFocus();
+    QTest::keyClick(bar()->wordField(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), memo());
+    // Closed, the bar is out of the chain again.
+    QTest::keyClick(memo(), Qt::Key_Escape);
+    QTest::keyClick(memo(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), m_form->Button3);
+}
+
+// The word field's clear button shows only beside words, also when the bar is opened again.
+void TestSearchBar::clearButtonOnlyWithWords()
+{
+    const auto clearButtonShown = [this] {
+        const QList<QWidget *> sideButtons = bar()->wordField()->findChildren<QWidget *>();
+        return std::any_of(sideButtons.begin(), sideButtons.end(),
+                           [](QWidget *b) { return b->isVisible() && b->property("opacity").toReal() > 0; });
+    };
+    m_form->openSearch();
+    QVERIFY(!clearButtonShown());
+    type(bar()->wordField(), QStringLiteral("alt"));
+    QTRY_VERIFY(clearButtonShown());
+    QTest::keyClick(bar()->wordField(), Qt::Key_Escape);
+    m_form->openSearch();
+    QTRY_VERIFY(!clearButtonShown()); // it may still be fading out
 }
 
 void TestSearchBar::pickEndsTheSearch()
