@@ -19,7 +19,17 @@ QStringView keyColumn(QStringView line)
 
 LineMatch compareKeys(const std::optional<KeySequence> &lineKeys, const KeySequence &asked)
 {
-    if (!lineKeys || asked.isEmpty() || lineKeys->size() < asked.size())
+    if (!lineKeys || asked.isEmpty() || lineKeys->isEmpty())
+        return LineMatch::None;
+    // Modifiers alone (the Windows key pressed and let go) ask for their whole family: every
+    // combination that holds them, the one of exactly those modifiers first.
+    if (asked.size() == 1 && asked.first().key.isEmpty()) {
+        const unsigned held = asked.first().modifiers;
+        if ((lineKeys->first().modifiers & held) != held)
+            return LineMatch::None;
+        return lineKeys->size() == 1 && lineKeys->first() == asked.first() ? LineMatch::Exact : LineMatch::Prefix;
+    }
+    if (lineKeys->size() < asked.size())
         return LineMatch::None;
     for (qsizetype i = 0; i < asked.size(); ++i) {
         if (lineKeys->at(i) != asked.at(i))

@@ -386,7 +386,15 @@ void TestSearchBar::modifiersAlone()
     QTest::keyRelease(field, Qt::Key_Shift, Qt::ControlModifier);
     QTest::keyRelease(field, Qt::Key_Control, Qt::NoModifier);
     QCOMPARE(field->text(), QStringLiteral("Ctrl+Shift"));
-    QCOMPARE(memo()->toPlainText(), QStringLiteral("Ctrl快捷键\nCtrl+Shift\t输入法切换"));
+    // Exactly those modifiers first, then every combination that holds them.
+    QCOMPARE(memo()->toPlainText(), QStringLiteral("Ctrl快捷键\nCtrl+Shift\t输入法切换\nCtrl+Shift+\t快速放大文字\n\n"
+                                                   "对话框快捷键\nCtrl+Shift+Tab\t在选项卡之间向后移动"));
+
+    // The Windows key alone: its whole family.
+    QTest::keyPress(field, Qt::Key_Meta, Qt::MetaModifier);
+    QTest::keyRelease(field, Qt::Key_Meta, Qt::NoModifier);
+    QCOMPARE(field->text(), QStringLiteral("Win"));
+    QCOMPARE(m_form->StatusBar1->currentMessage(), QStringLiteral("找到 11 条"));
 }
 
 void TestSearchBar::offeredInContextMenus()

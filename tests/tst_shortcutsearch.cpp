@@ -61,6 +61,8 @@ private slots:
     void matching_data();
     void matching();
     void resultsAsShown();
+    void modifierAloneListsItsFamily_data();
+    void modifierAloneListsItsFamily();
     void widthFolded_data();
     void widthFolded();
     void keyPresses_data();
@@ -110,7 +112,9 @@ void TestShortcutSearch::matching_data()
     QTest::newRow("the minus key after a space") << "alt+shift+-" << none << QStringList{ "5:Alt+Shift+ -" };
     QTest::newRow("a trailing plus is the key")
         << "" << Chords{ chord(K::Ctrl | K::Shift, "+") } << QStringList{ "1:Ctrl+Shift+" };
-    QTest::newRow("modifiers alone") << "" << Chords{ chord(K::Ctrl | K::Shift, "") } << QStringList{ "1:Ctrl+Shift" };
+    QTest::newRow("modifiers alone: their family, exactly them first")
+        << "" << Chords{ chord(K::Ctrl | K::Shift, "") }
+        << QStringList{ "1:Ctrl+Shift", "1:Ctrl+Shift+", "4:Ctrl+Shift+Tab" };
     QTest::newRow("Shift+Tab") << "" << Chords{ chord(K::Shift, "Tab") } << QStringList{ "4:Shift+Tab" };
     QTest::newRow("plain Tab names nothing") << "" << Chords{ chord(0, "Tab") } << QStringList{};
     QTest::newRow("ideographic space ends the key column")
@@ -124,8 +128,6 @@ void TestShortcutSearch::matching_data()
     QTest::newRow("a typed sequence") << "alt+空格+m" << none << QStringList{ "2:Alt+空格+M" };
     // Lines that are no key combination are found by words only.
     QTest::newRow("not a combination: by words") << "双击" << none << QStringList{ "2:Alt+双击文件" };
-    QTest::newRow("not a combination: not by keys") << "" << Chords{ chord(K::Shift, "") } << QStringList{};
-    QTest::newRow("not a combination: Alt alone") << "" << Chords{ chord(K::Alt, "") } << QStringList{};
     // Words.
     QTest::newRow("several words, all in the line")
         << "文件 属性" << none << QStringList{ "2:Alt+回车", "2:Alt+双击文件" };
@@ -160,6 +162,35 @@ void TestShortcutSearch::resultsAsShown()
     QCOMPARE(result.matches, 2);
     QCOMPARE(searchCategories(categories, makeQuery(u"zzz", KeySequence{ chord(KeyChord::Ctrl, "Q") })).text,
              QStringLiteral("没有找到与 “zzz” Ctrl+Q 匹配的快捷键。"));
+}
+
+// One modifier pressed and let go alone lists every combination that holds it.
+void TestShortcutSearch::modifierAloneListsItsFamily_data()
+{
+    QTest::addColumn<unsigned>("modifier");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<QString>("first");
+    QTest::newRow("Ctrl") << unsigned(KeyChord::Ctrl) << 32 << "0:Ctrl+A";
+    QTest::newRow("Alt") << unsigned(KeyChord::Alt) << 31 << "0:Alt+Enter";
+    QTest::newRow("Shift, within other combinations too") << unsigned(KeyChord::Shift) << 18 << "0:Shift+Delete";
+    QTest::newRow("the Windows key") << unsigned(KeyChord::Win) << 11 << "7:Windows+BREAK";
+}
+
+void TestShortcutSearch::modifierAloneListsItsFamily()
+{
+    QFETCH(unsigned, modifier);
+    QFETCH(int, lines);
+    QFETCH(QString, first);
+    const QList<CategoryShortcuts> categories = catalogue();
+    const SearchResult result = searchCategories(categories, makeQuery(u"", KeySequence{ chord(modifier, "") }));
+    const QStringList keys = found(result, categories);
+    QCOMPARE(result.matches, lines);
+    QVERIFY(!keys.isEmpty());
+    QCOMPARE(keys.first(), first);
+    for (const QString &line : keys) {
+        const std::optional<KeySequence> parsed = parseKeySequence(line.section(u':', 1));
+        QVERIFY2(parsed && (parsed->first().modifiers & modifier), qPrintable(line));
+    }
 }
 
 // What a Chinese input method types in full-width mode finds what the plain spelling finds.
