@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QFont>
 #include <QGuiApplication>
@@ -138,6 +139,22 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     m_endSearch->setEnabled(false);
     addAction(m_endSearch);
     connect(m_endSearch, &QAction::triggered, this, [this] { endSearch(/*restoreMemo=*/true); });
+    // Shift+F10 opens the focused control's context menu, as the Menu key does (the window's
+    // own shortcut table teaches it). Windows' window manager does this too, but only for keys
+    // the program leaves alone; X11 not at all.
+    auto *contextMenuKey = new QAction(this);
+    contextMenuKey->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10));
+    contextMenuKey->setShortcutContext(Qt::WindowShortcut);
+    addAction(contextMenuKey);
+    connect(contextMenuKey, &QAction::triggered, this, [this] {
+        QWidget *focused = QApplication::focusWidget();
+        if (!focused || !isAncestorOf(focused))
+            return;
+        // Where Qt puts a Menu-key menu: the caret, or the current item.
+        const QPoint at = focused->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, at, focused->mapToGlobal(at));
+        QCoreApplication::sendEvent(focused, &request);
+    });
     ListBox1->setContextMenuPolicy(Qt::ActionsContextMenu);
     ListBox1->addAction(find);
     Memo1->setContextMenuPolicy(Qt::CustomContextMenu);

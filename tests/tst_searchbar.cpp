@@ -60,6 +60,8 @@ private slots:
     void keyFieldTakesEveryCombination();
     void modifiersAlone();
     void offeredInContextMenus();
+    void shiftF10OpensTheContextMenu_data();
+    void shiftF10OpensTheContextMenu();
 
 private:
     QPlainTextEdit *memo() const { return m_form->Memo1; }
@@ -436,6 +438,56 @@ void TestSearchBar::offeredInContextMenus()
     QVERIFY(memoMenu.size() > 2);
     QCOMPARE(memoMenu.constLast(), QStringLiteral("查找…"));
     QVERIFY(bar() && bar()->isVisible());
+}
+
+// Shift+F10 opens the focused control's menu where the keyboard is: at the caret, or at the
+// current entry of the list.
+void TestSearchBar::shiftF10OpensTheContextMenu_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::newRow("text area") << "Memo1";
+    QTest::newRow("list") << "ListBox1";
+}
+
+void TestSearchBar::shiftF10OpensTheContextMenu()
+{
+    QFETCH(QString, control);
+    QWidget *focused = m_form->findChild<QWidget *>(control);
+    m_form->ListBox1->setCurrentRow(3);
+    memo()->moveCursor(QTextCursor::End);
+    focused->setFocus();
+    const QPoint keyboardAt = focused->mapToGlobal(focused->inputMethodQuery(Qt::ImCursorRectangle).toRect().center());
+
+    QStringList entries;
+    QRect menuRect;
+    QTimer poll;
+    poll.setInterval(5);
+    QElapsedTimer waited;
+    waited.start();
+    connect(&poll, &QTimer::timeout, this, [&] {
+        QWidget *popup = QApplication::activePopupWidget();
+        if (auto *menu = qobject_cast<QMenu *>(popup); menu && !menu->actions().isEmpty()) {
+            for (QAction *action : menu->actions())
+                entries << action->text();
+            menuRect = menu->geometry();
+            menu->close();
+        } else if (popup && waited.elapsed() > 5000) {
+            popup->close();
+        }
+        if (!entries.isEmpty() || waited.elapsed() > 5000)
+            poll.stop();
+    });
+    poll.start();
+    QTest::keyClick(focused, Qt::Key_F10, Qt::ShiftModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(!poll.isActive(), 6000);
+    QVERIFY(entries.contains(QStringLiteral("查找…")));
+    // Its corner at that point, or moved along just enough to stay on the screen.
+    QVERIFY2(menuRect.adjusted(-2, -2, 2, 2).contains(keyboardAt) && qAbs(menuRect.top() - keyboardAt.y()) <= 2,
+             qPrintable(QStringLiteral("menu at %1,%2, the keyboard at %3,%4")
+                            .arg(menuRect.x())
+                            .arg(menuRect.y())
+                            .arg(keyboardAt.x())
+                            .arg(keyboardAt.y())));
 }
 
 int main(int argc, char **argv)
