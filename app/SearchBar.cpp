@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "SearchBar.h"
 
+#include "UnshiftedKey.h"
+
 #include <QAccessible>
 #include <QAction>
 #include <QKeyEvent>
@@ -91,7 +93,9 @@ void KeyCaptureField::keyPressEvent(QKeyEvent *event)
         return;
     }
     m_keySinceModifiers = true;
-    if (const std::optional<KeyChord> chord = tavrelin::chordFromKeyPress(event->key(), event->modifiers()))
+    // With Shift held, the texts name the key pressed (Alt+Shift+1), not the sign it types.
+    const int key = (event->modifiers() & Qt::ShiftModifier) ? tavrelin::unshiftedKey(*event) : event->key();
+    if (const std::optional<KeyChord> chord = tavrelin::chordFromKeyPress(key, event->modifiers()))
         take(*chord);
 }
 

@@ -14,7 +14,7 @@ windows_packages=(
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev libx11-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev libx11-dev libxkbcommon-x11-dev
   libicu-dev
   fonts-wqy-microhei
   xvfb xdotool xclip x11-utils imagemagick openbox wmctrl

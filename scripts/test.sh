@@ -2,7 +2,7 @@
 # Installs what is missing, builds, and runs every test: the release build, a clang build with
 # AddressSanitizer and UndefinedBehaviorSanitizer that also runs the fuzzer, the Debian package
 # in a clean Debian 12 system, and the Windows cross-build under Wine with its zip and installer.
-# The first run on a machine also cross-compiles Qt for Windows (about 50 minutes on two cores,
+# The first run on a machine also cross-compiles Qt for Windows (about an hour on two cores,
 # alongside the Linux tests) and makes the clean Debian system (about a minute); both are cached
 # afterwards.
 #

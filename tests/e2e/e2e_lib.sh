@@ -53,9 +53,9 @@ click() {
 }
 # The text area's whole text, through the clipboard. A marker goes in first, so that what is
 # read is surely the program's copy, however slow it is to make it.
-clipboard() { xclip -o -selection clipboard 2>/dev/null; }
+clipboard() { timeout 5 xclip -o -selection clipboard 2>/dev/null; }
 memo_text() {
-    printf 'e2e-marker' | xclip -i -selection clipboard
+    printf 'e2e-marker' | timeout 5 xclip -i -selection clipboard
     click 400 300
     xdotool key --window "$win" ctrl+a ctrl+c
     wait_for 10 eval '[ "$(clipboard)" != e2e-marker ]'

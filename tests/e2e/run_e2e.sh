@@ -67,6 +67,36 @@ check_memo_shows "a pressed combination is captured and found, spelt either way"
 xdotool key --window "$win" ctrl+f Escape
 check_memo_shows "closing the search puts the text area back" "$before"
 
+# Shift with a digit or a sign: the key is named as pressed, not as the sign it types.
+xdotool key --window "$win" ctrl+f Tab alt+shift+1
+check_memo_shows "Alt+Shift+1 is captured as such, not as Alt+Shift+!" \
+    "$(printf '辅助键盘快捷键\nAlt+Shift+1\t显示所有具有"标题1"样式的标题')"
+xdotool key --window "$win" ctrl+f Tab alt+shift+minus # reading the text area took the focus
+check_memo_shows "Alt+Shift+- is captured as such, not as Alt+Shift+_" \
+    "$(printf '辅助键盘快捷键\nAlt+Shift+ -\t折叠标题下的文本')"
+xdotool key --window "$win" Escape
+
+# The reader's place in the text area survives a search: typing after Esc goes on where it was.
+click "$list_x" $((list_first_y + list_step))
+click 400 300
+xdotool key --window "$win" ctrl+End
+xdotool type --window "$win" --delay 30 ENDNOTE
+xdotool key --window "$win" ctrl+f
+xdotool type --window "$win" --delay 30 alt
+xdotool key --window "$win" Escape
+xdotool type --window "$win" --delay 30 AFTER
+memo_ends_after() { [[ "$(memo_text)" == *ENDNOTEAFTER ]]; }
+wait_for 5 memo_ends_after
+check "after Esc, typing goes on at the caret the search found" memo_ends_after
+
+# From the About page, a search brings its results into view.
+xdotool key --window "$win" ctrl+Tab
+xdotool key --window "$win" ctrl+f
+xdotool type --window "$win" --delay 30 'ctrl esc'
+check_memo_shows "a search from the About page shows its results" \
+    "$(printf '常见用法\nCtrl+Esc\t显示“开始”菜单\n\nCtrl快捷键\nCtrl+Esc\t显示开始菜单')"
+xdotool key --window "$win" Escape ctrl+Tab # the search put the About page back; turn it again
+
 check_link_buttons 5 "$maker_host" "$zeltaro_host" "$pellavin_host"
 
 opened_pages() { grep -c '^http' "$work/opened"; }
