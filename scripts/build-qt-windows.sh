@@ -2,7 +2,7 @@
 # Cross-compiles Qt's Core, Gui, Widgets and Test for 64-bit Windows from Debian's own qtbase
 # source (the same 6.4.2 as the Linux build), once per machine: the result is cached outside the
 # checkout, keyed by version and by the revision of the switches below. Prints the install prefix.
-# Takes about 50 minutes on two cores when the cache is cold, nothing when it is warm.
+# Takes about an hour on two cores when the cache is cold, nothing when it is warm.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 
