@@ -59,6 +59,8 @@ private slots:
     void keyFieldTakesEveryCombination_data();
     void keyFieldTakesEveryCombination();
     void modifiersAlone();
+    void shiftedKeysNamedAsPressed_data();
+    void shiftedKeysNamedAsPressed();
     void offeredInContextMenus();
     void shiftF10OpensTheContextMenu_data();
     void shiftF10OpensTheContextMenu();
@@ -397,6 +399,53 @@ void TestSearchBar::modifiersAlone()
     QTest::keyRelease(field, Qt::Key_Meta, Qt::NoModifier);
     QCOMPARE(field->text(), QStringLiteral("Win"));
     QCOMPARE(m_form->StatusBar1->currentMessage(), QStringLiteral("找到 11 条"));
+}
+
+// Shift with a digit or a sign, as the platform reports it (Qt's key is the sign it types; the
+// native key, the key pressed): the field names the key. Native keys need the real window
+// system: X11 on Xvfb (the test tst_searchbar_x11), Windows under Wine.
+void TestSearchBar::shiftedKeysNamedAsPressed_data()
+{
+    QTest::addColumn<int>("qtKey");
+    QTest::addColumn<int>("nativeKey"); // the Windows virtual key, or the X11 keycode (evdev, US)
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+#ifdef Q_OS_WIN
+    QTest::newRow("Alt+Shift+1") << int(Qt::Key_Exclam) << 0x31 << "!"
+                                 << "Alt+Shift+1";
+    QTest::newRow("Alt+Shift+-") << int(Qt::Key_Underscore) << 0xBD /* VK_OEM_MINUS */ << "_"
+                                 << "Alt+Shift+-";
+    QTest::newRow("a letter stays") << int(Qt::Key_A) << 0x41 << "A"
+                                    << "Alt+Shift+A";
+#else
+    QTest::newRow("Alt+Shift+1") << int(Qt::Key_Exclam) << 10 << "!"
+                                 << "Alt+Shift+1";
+    QTest::newRow("Alt+Shift+-") << int(Qt::Key_Underscore) << 20 << "_"
+                                 << "Alt+Shift+-";
+    QTest::newRow("a letter stays") << int(Qt::Key_A) << 38 << "A"
+                                    << "Alt+Shift+A";
+#endif
+}
+
+void TestSearchBar::shiftedKeysNamedAsPressed()
+{
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        QSKIP("native keys need the real window system (tst_searchbar_x11 runs this on Xvfb)");
+    QFETCH(int, qtKey);
+    QFETCH(int, nativeKey);
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    m_form->openSearch();
+    KeyCaptureField *field = bar()->keyField();
+    field->setFocus();
+#ifdef Q_OS_WIN
+    const quint32 scanCode = 0, virtualKey = quint32(nativeKey);
+#else
+    const quint32 scanCode = quint32(nativeKey), virtualKey = 0;
+#endif
+    QKeyEvent press(QEvent::KeyPress, qtKey, Qt::AltModifier | Qt::ShiftModifier, scanCode, virtualKey, 0, text);
+    QApplication::sendEvent(field, &press);
+    QCOMPARE(field->text(), shown);
 }
 
 void TestSearchBar::offeredInContextMenus()
