@@ -25,7 +25,7 @@ run_and_close() {
     app_pid=$!
     win=$(xsession_main_window)
     # A program left running would hold its folder and spoil the uninstall checks that follow.
-    [ -n "$win" ] || { grep -i 'err:' "$work/program.log" | head -n 5; kill -KILL "$app_pid"; return 1; }
+    [ -n "$win" ] || { grep -i 'err:' "$work/program.log" | head -n 5; kill -KILL "$app_pid" 2>/dev/null; return 1; }
     sleep 1
     local try
     for try in 1 2 3; do
