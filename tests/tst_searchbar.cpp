@@ -17,6 +17,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -28,6 +29,46 @@ void type(QWidget *field, const QString &text)
         QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
         QApplication::sendEvent(field, &press);
     }
+}
+
+// What a context menu showed before the helper closed it.
+struct SeenMenu
+{
+    QStringList entries;
+    QRect geometry;
+    QAction *last = nullptr;
+};
+
+// Runs `open`, which may open a context menu in its own event loop; reads the menu once it shows
+// its entries and closes it. Whatever popup is still open after five seconds is closed, so that
+// a menu that never fills cannot hang the test.
+SeenMenu watchForMenu(const std::function<void()> &open)
+{
+    SeenMenu seen;
+    QTimer poll;
+    poll.setInterval(5);
+    QElapsedTimer waited;
+    waited.start();
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget *popup = QApplication::activePopupWidget();
+        if (auto *menu = qobject_cast<QMenu *>(popup); menu && !menu->actions().isEmpty()) {
+            poll.stop();
+            for (QAction *action : menu->actions())
+                seen.entries << action->text();
+            seen.geometry = menu->geometry();
+            seen.last = menu->actions().constLast();
+            menu->close();
+        } else if (waited.elapsed() > 5000) {
+            poll.stop();
+            if (popup)
+                popup->close();
+        }
+    });
+    poll.start();
+    open();
+    while (poll.isActive() && waited.elapsed() <= 5000)
+        QTest::qWait(5);
+    return seen;
 }
 
 } // namespace
@@ -457,35 +498,15 @@ void TestSearchBar::offeredInContextMenus()
     QCOMPARE(listActions.first()->shortcut(), QKeySequence(QKeySequence::Find));
     QVERIFY(listActions.first()->isShortcutVisibleInContextMenu());
 
-    // The menu runs its own event loop: read it once it is open, and close whatever popup is
-    // open after five seconds, so that a menu that never shows its entries cannot hang the test.
-    QStringList memoMenu;
-    QTimer poll;
-    poll.setInterval(5);
-    QElapsedTimer waited;
-    waited.start();
-    connect(&poll, &QTimer::timeout, this, [&] {
-        QWidget *popup = QApplication::activePopupWidget();
-        auto *menu = qobject_cast<QMenu *>(popup);
-        if (!menu || menu->actions().isEmpty()) {
-            if (popup && waited.elapsed() > 5000)
-                popup->close();
-            return;
-        }
-        poll.stop();
-        for (QAction *action : menu->actions())
-            memoMenu << action->text();
-        QAction *find = menu->actions().constLast();
-        menu->close();
-        find->trigger();
+    const SeenMenu memoMenu = watchForMenu([this] {
+        QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(20, 20),
+                                  memo()->viewport()->mapToGlobal(QPoint(20, 20)));
+        QApplication::sendEvent(memo()->viewport(), &request);
     });
-    poll.start();
-    QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(20, 20),
-                              memo()->viewport()->mapToGlobal(QPoint(20, 20)));
-    QApplication::sendEvent(memo()->viewport(), &request);
-    poll.stop();
-    QVERIFY(memoMenu.size() > 2);
-    QCOMPARE(memoMenu.constLast(), QStringLiteral("查找…"));
+    QVERIFY(memoMenu.last);
+    memoMenu.last->trigger();
+    QVERIFY(memoMenu.entries.size() > 2);
+    QCOMPARE(memoMenu.entries.constLast(), QStringLiteral("查找…"));
     QVERIFY(bar() && bar()->isVisible());
 }
 
@@ -507,28 +528,9 @@ void TestSearchBar::shiftF10OpensTheContextMenu()
     focused->setFocus();
     const QPoint keyboardAt = focused->mapToGlobal(focused->inputMethodQuery(Qt::ImCursorRectangle).toRect().center());
 
-    QStringList entries;
-    QRect menuRect;
-    QTimer poll;
-    poll.setInterval(5);
-    QElapsedTimer waited;
-    waited.start();
-    connect(&poll, &QTimer::timeout, this, [&] {
-        QWidget *popup = QApplication::activePopupWidget();
-        if (auto *menu = qobject_cast<QMenu *>(popup); menu && !menu->actions().isEmpty()) {
-            for (QAction *action : menu->actions())
-                entries << action->text();
-            menuRect = menu->geometry();
-            menu->close();
-        } else if (popup && waited.elapsed() > 5000) {
-            popup->close();
-        }
-        if (!entries.isEmpty() || waited.elapsed() > 5000)
-            poll.stop();
-    });
-    poll.start();
-    QTest::keyClick(focused, Qt::Key_F10, Qt::ShiftModifier);
-    QTRY_VERIFY_WITH_TIMEOUT(!poll.isActive(), 6000);
+    const SeenMenu seen = watchForMenu([focused] { QTest::keyClick(focused, Qt::Key_F10, Qt::ShiftModifier); });
+    const QStringList &entries = seen.entries;
+    const QRect &menuRect = seen.geometry;
     QVERIFY(entries.contains(QStringLiteral("查找…")));
     // Its corner at that point, or moved along just enough to stay on the screen.
     QVERIFY2(menuRect.adjusted(-2, -2, 2, 2).contains(keyboardAt) && qAbs(menuRect.top() - keyboardAt.y()) <= 2,
