@@ -140,8 +140,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     addAction(m_endSearch);
     connect(m_endSearch, &QAction::triggered, this, [this] { endSearch(/*restoreMemo=*/true); });
     // Shift+F10 opens the focused control's context menu, as the Menu key does (the window's
-    // own shortcut table teaches it). Windows' window manager does this too, but only for keys
-    // the program leaves alone; X11 not at all.
+    // own shortcut table teaches it); Qt itself turns only the Menu key into a menu request.
     auto *contextMenuKey = new QAction(this);
     contextMenuKey->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10));
     contextMenuKey->setShortcutContext(Qt::WindowShortcut);
