@@ -138,15 +138,13 @@ SearchBar::SearchBar(QWidget *parent)
     setTabOrder(m_words, m_keys);
 
     m_words->installEventFilter(this);
-    // Not through a signal blocker: the word field's clear button follows its own signal.
+    // Not through a signal blocker when clearing: the word field's clear button follows its own
+    // signal. (Clearing the key field emits nothing.)
     connect(m_words, &QLineEdit::textChanged, this, [this] {
         if (!m_clearing)
             emit queryChanged();
     });
-    connect(m_keys, &KeyCaptureField::pressedChanged, this, [this] {
-        if (!m_clearing)
-            emit queryChanged();
-    });
+    connect(m_keys, &KeyCaptureField::pressedChanged, this, &SearchBar::queryChanged);
     connect(m_keys, &KeyCaptureField::escapePressed, this, &SearchBar::closeRequested);
     connect(m_close, &QToolButton::clicked, this, &SearchBar::closeRequested);
 }
