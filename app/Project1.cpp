@@ -2,17 +2,43 @@
 // Tavrelin: start-up and shutdown.
 #include "Accessibility.h"
 #include "Application.h"
+#include "CommandLine.h"
 #include "Look.h"
 #include "StyleRegistry.h"
 #include "Unit1.h"
 
+#include <QGuiApplication>
+
+namespace {
+
+// --export-pdf, --help and --version: no window, so no window system is needed either.
+int runWithoutWindow(int argc, char *argv[])
+{
+#ifndef Q_OS_WIN
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
+    QGuiApplication application(argc, argv);
+    application.setApplicationName(QStringLiteral("Tavrelin"));
+    tavrelin::installQtTranslations(application);
+    return tavrelin::runWindowless(tavrelin::parseCommandLine(application.arguments()));
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
+    if (tavrelin::asksForNoWindow(argc, argv))
+        return runWithoutWindow(argc, argv);
+
     tavrelin::joinAccessibilityBus();
     tavrelin::Application application(argc, argv);
     const QString title = QStringLiteral("Tavrelin");
     application.setTitle(title);
     application.setApplicationName(title);
+    // Qt has taken its own options by now; anything else it does not know is a mistake.
+    const tavrelin::CommandLineRequest request = tavrelin::parseCommandLine(application.arguments());
+    if (request.action != tavrelin::CommandLineRequest::Action::ShowWindow)
+        return tavrelin::runWindowless(request);
     application.setWindowIcon(tavrelin::windowIcon());
     tavrelin::StyleRegistry::embedded().trySetStyle(QStringLiteral(TAVRELIN_STYLE_NAME), /*showErrorDialog=*/true);
 

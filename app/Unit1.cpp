@@ -7,6 +7,7 @@
 #include "InputMethodSwitcher.h"
 #include "Look.h"
 #include "SearchBar.h"
+#include "SheetDialogs.h"
 
 #include <QAction>
 #include <QApplication>
@@ -154,13 +155,26 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
         QContextMenuEvent request(QContextMenuEvent::Keyboard, at, focused->mapToGlobal(at));
         QCoreApplication::sendEvent(focused, &request);
     });
+    // The whole reference on paper or as a PDF: from the same menus, and Ctrl+P to print (the
+    // search bar's key field keeps every combination for itself, Ctrl+P too).
+    auto *exportPdf = new QAction(QStringLiteral("导出 PDF…"), this);
+    connect(exportPdf, &QAction::triggered, this,
+            [this] { tavrelin::runHandler([this] { tavrelin::exportSheetWithDialog(this); }); });
+    auto *print = new QAction(QStringLiteral("打印…"), this);
+    print->setShortcut(QKeySequence::Print);
+    print->setShortcutContext(Qt::WindowShortcut);
+    print->setShortcutVisibleInContextMenu(true);
+    addAction(print);
+    connect(print, &QAction::triggered, this,
+            [this] { tavrelin::runHandler([this] { tavrelin::printSheetWithDialog(this, categoryOnShow()); }); });
+    const QList<QAction *> sheetActions = { find, exportPdf, print };
     ListBox1->setContextMenuPolicy(Qt::ActionsContextMenu);
-    ListBox1->addAction(find);
+    ListBox1->addActions(sheetActions);
     Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(Memo1, &QWidget::customContextMenuRequested, this, [this, find](const QPoint &at) {
+    connect(Memo1, &QWidget::customContextMenuRequested, this, [this, sheetActions](const QPoint &at) {
         const std::unique_ptr<QMenu> menu(Memo1->createStandardContextMenu(at));
         menu->addSeparator();
-        menu->addAction(find);
+        menu->addActions(sheetActions);
         menu->exec(Memo1->viewport()->mapToGlobal(at));
     });
 
@@ -244,6 +258,11 @@ void TForm1::ListBox1Click(QObject *)
     const QString shown = tavrelin::loadCategoryEditorText(ListBox1->currentRow());
     if (Memo1->toPlainText() != shown)
         Memo1->setPlainText(shown);
+}
+
+int TForm1::categoryOnShow() const
+{
+    return m_showingResults ? -1 : ListBox1->currentRow();
 }
 
 void TForm1::openSearch()

@@ -41,6 +41,9 @@ public:
     void openSearch();
     SearchBar *searchBar() const { return m_search; }
 
+    // The category whose table the text area shows, or -1 (none picked, or search results).
+    int categoryOnShow() const;
+
 protected:
     bool focusNextPrevChild(bool next) override;
     bool event(QEvent *event) override;

@@ -17,6 +17,9 @@ public:
     explicit ResourceNotFound(const QString &resourceName);
 };
 
+// The categories the list offers, Resource_1 to Resource_8.
+inline constexpr int categoryCount = 8;
+
 // "Resource_" followed by index + 1: index 0 is Resource_1, -1 (no selection) is Resource_0.
 QString categoryResourceName(int categoryIndex);
 

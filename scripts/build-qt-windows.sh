@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# Cross-compiles Qt's Core, Gui, Widgets and Test for 64-bit Windows from Debian's own qtbase
-# source (the same 6.4.2 as the Linux build), once per machine: the result is cached outside the
+# Cross-compiles Qt's Core, Gui, Widgets, Print Support and Test for 64-bit Windows from Debian's
+# own qtbase source (the same 6.4.2 as the Linux build), as static libraries optimised for size, so
+# that the program is one file; once per machine: the result is cached outside the
 # checkout, keyed by version and by the revision of the switches below. Prints the install prefix.
 # Takes about an hour on two cores when the cache is cold, nothing when it is warm.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 
 qt_version=6.4.2
-config_revision=2   # bump when the switches below change, so that a stale cache is not reused
+config_revision=3   # bump when the switches below change, so that a stale cache is not reused
 cache_root="${TAVRELIN_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tavrelin}"
 prefix="$cache_root/qt-$qt_version-mingw64-r$config_revision"
 
@@ -86,23 +87,41 @@ fi
 
 # Host tools (moc, rcc, uic) come from Debian's Linux Qt of the same version. Text is drawn
 # through GDI: the DirectWrite 3 font database needs the Direct2D part of Qt Gui, which the
-# program does not use (and which Qt's own MinGW builds usually lack).
+# program does not use (and which Qt's own MinGW builds usually lack), and with GDI there is no
+# need for FreeType. Static libraries with the static MinGW runtime make a one-file program;
+# every object in its own section lets the linker drop what the program never reaches. The
+# parts of Qt switched off below are ones the program never uses; every switch that remains
+# on is named in resources/windows/NOTICES.txt when it brings in third-party code.
 cmake -S "$src" -B build -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$here/cmake/mingw-w64-x86_64.cmake" \
     -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_INSTALL_PREFIX="$prefix" \
     -DQT_HOST_PATH=/usr \
     -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-    -DBUILD_SHARED_LIBS=ON \
+    -DBUILD_SHARED_LIBS=OFF -DFEATURE_static_runtime=ON -DFEATURE_optimize_size=ON \
+    -DCMAKE_C_FLAGS="-ffunction-sections -fdata-sections" \
+    -DCMAKE_CXX_FLAGS="-ffunction-sections -fdata-sections" \
     -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
     -DFEATURE_pkg_config=OFF \
     -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_freetype=OFF \
     -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_jpeg=OFF \
     -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_opengl=OFF \
-    -DFEATURE_printsupport=OFF -DFEATURE_xml=OFF -DFEATURE_concurrent=OFF -DFEATURE_icu=OFF \
-    -DFEATURE_vulkan=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF \
+    -DFEATURE_printsupport=ON -DFEATURE_printpreviewwidget=OFF -DFEATURE_printpreviewdialog=OFF \
+    -DFEATURE_xml=OFF -DFEATURE_concurrent=OFF -DFEATURE_icu=OFF \
+    -DFEATURE_vulkan=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_freetype=OFF \
     -DFEATURE_direct2d=OFF -DFEATURE_directwrite3=OFF \
-    -DFEATURE_tabletevent=OFF -DFEATURE_dynamicgl=OFF >&2
+    -DFEATURE_tabletevent=OFF -DFEATURE_dynamicgl=OFF \
+    -DFEATURE_movie=OFF -DFEATURE_textodfwriter=OFF -DFEATURE_textmarkdownreader=OFF \
+    -DFEATURE_textmarkdownwriter=OFF -DFEATURE_sessionmanager=OFF -DFEATURE_systemtrayicon=OFF \
+    -DFEATURE_whatsthis=OFF -DFEATURE_imageformat_ppm=OFF -DFEATURE_imageformat_xbm=OFF \
+    -DFEATURE_undocommand=OFF -DFEATURE_undostack=OFF -DFEATURE_undogroup=OFF -DFEATURE_undoview=OFF \
+    -DFEATURE_calendarwidget=OFF -DFEATURE_lcdnumber=OFF -DFEATURE_dial=OFF -DFEATURE_mdiarea=OFF \
+    -DFEATURE_splashscreen=OFF -DFEATURE_wizard=OFF -DFEATURE_colordialog=OFF -DFEATURE_fontdialog=OFF \
+    -DFEATURE_columnview=OFF -DFEATURE_datawidgetmapper=OFF -DFEATURE_graphicsview=OFF \
+    -DFEATURE_commandlinkbutton=OFF -DFEATURE_fontcombobox=OFF -DFEATURE_toolbox=OFF \
+    -DFEATURE_errormessage=OFF -DFEATURE_inputdialog=OFF -DFEATURE_keysequenceedit=OFF \
+    -DFEATURE_mimetype_database=OFF -DFEATURE_sharedmemory=OFF -DFEATURE_systemsemaphore=OFF \
+    -DFEATURE_jalalicalendar=OFF -DFEATURE_hijricalendar=OFF -DFEATURE_islamiccivilcalendar=OFF >&2
 cmake --build build >&2
 cmake --install build >&2
 

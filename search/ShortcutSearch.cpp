@@ -8,13 +8,9 @@ namespace {
 constexpr char16_t ideographicSpace = 0x3000;
 constexpr int headingLines = 2; // the category heading and the column heading
 
-QStringView keyColumn(QStringView line)
+bool isColumnSeparator(QChar c)
 {
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        if (line.at(i) == u'\t' || line.at(i) == QChar(ideographicSpace))
-            return line.first(i);
-    }
-    return line;
+    return c == u'\t' || c == QChar(ideographicSpace);
 }
 
 LineMatch compareKeys(const std::optional<KeySequence> &lineKeys, const KeySequence &asked)
@@ -55,6 +51,17 @@ QString foldWidth(QStringView text)
 
 } // namespace
 
+ShortcutLineParts splitShortcutLine(QStringView line)
+{
+    qsizetype end = 0;
+    while (end < line.size() && !isColumnSeparator(line.at(end)))
+        ++end;
+    qsizetype action = end;
+    while (action < line.size() && isColumnSeparator(line.at(action)))
+        ++action;
+    return { line.first(end), line.sliced(action) };
+}
+
 SearchQuery makeQuery(QStringView wordText, std::optional<KeySequence> pressed)
 {
     SearchQuery query;
@@ -77,7 +84,7 @@ LineMatch matchLine(QStringView line, const SearchQuery &query)
     bool lineKeysRead = false;
     const auto keysOfLine = [&]() -> const std::optional<KeySequence> & {
         if (!lineKeysRead) {
-            lineKeys = parseKeySequence(keyColumn(line));
+            lineKeys = parseKeySequence(splitShortcutLine(line).keys);
             lineKeysRead = true;
         }
         return lineKeys;

@@ -24,10 +24,19 @@ struct SearchQuery
 
 SearchQuery makeQuery(QStringView wordText, std::optional<KeySequence> pressed);
 
+// A shortcut line as the tables write it: the keys, a run of TABs or ideographic spaces, then
+// what the keys do. A line without the run is all keys.
+struct ShortcutLineParts
+{
+    QStringView keys;
+    QStringView action;
+};
+ShortcutLineParts splitShortcutLine(QStringView line);
+
 enum class LineMatch { None, Exact, Prefix };
 
-// Matches one shortcut line as the window shows it ("Ctrl+C<TAB>复制"): its key column is what
-// comes before the first TAB or ideographic space. Prefix: the line names a longer sequence
+// Matches one shortcut line as the window shows it ("Ctrl+C<TAB>复制"): its keys are read from
+// the key column that splitShortcutLine() gives. Prefix: the line names a longer sequence
 // that starts with the keys asked for (Alt+空格+C for Alt+Space).
 LineMatch matchLine(QStringView line, const SearchQuery &query);
 
