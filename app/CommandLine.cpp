@@ -9,7 +9,9 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <exception>
 
 #ifdef Q_OS_WIN
@@ -104,12 +106,29 @@ void writeStandardError(const QString &text)
 
 bool asksForNoWindow(int argc, const char *const *argv)
 {
+    // Qt's own options need the window system and are left to it; any other option is ours,
+    // or a mistake reported without a window.
+    static const char *const qtOptionsWithValue[] = { "platform", "platformpluginpath", "platformtheme", "plugin",
+                                                      "qwindowgeometry", "geometry", "qwindowtitle", "title",
+                                                      "qwindowicon", "icon", "session", "display", "name",
+                                                      "style", "stylesheet", "visual" };
+    static const char *const qtFlags[] = { "reverse", "widgetcount", "nograb", "dograb", "sync", "testability" };
+    const auto named = [](const char *name, size_t length, const auto &options) {
+        return std::any_of(std::begin(options), std::end(options), [&](const char *option) {
+            return std::strlen(option) == length && std::strncmp(name, option, length) == 0;
+        });
+    };
     for (int i = 1; i < argc; ++i) {
         const char *arg = argv[i];
-        for (const char *option : { "--export-pdf", "-export-pdf", "--help", "--help-all", "-h", "-?", "--version", "-v" }) {
-            const size_t length = std::strlen(option);
-            if (std::strncmp(arg, option, length) == 0 && (arg[length] == '\0' || arg[length] == '='))
-                return true;
+        if (arg[0] != '-')
+            continue;
+        const char *name = arg + (arg[1] == '-' ? 2 : 1); // Qt takes -style and --style alike
+        const size_t length = std::strcspn(name, "=");
+        if (named(name, length, qtOptionsWithValue)) {
+            if (name[length] != '=')
+                ++i; // the value follows
+        } else if (!named(name, length, qtFlags) && std::strncmp(name, "qmljsdebugger", 13) != 0) {
+            return true;
         }
     }
     return false;

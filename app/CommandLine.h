@@ -20,8 +20,9 @@ struct CommandLineRequest
 // Reads the arguments (the program's name first) that are left once Qt has taken its own.
 CommandLineRequest parseCommandLine(const QStringList &arguments);
 
-// Whether any argument asks for something done without a window (or is unknown), so that no
-// window system is needed: looked at before the application object exists.
+// Whether any argument is an option other than Qt's own (-platform, -style, ...): ours are done
+// without a window, and a mistake is reported without one, so no window system is needed.
+// Looked at before the application object exists.
 bool asksForNoWindow(int argc, const char *const *argv);
 
 // Does what a windowless request asks and returns the exit status: 0 when done, 1 when the

@@ -11,12 +11,23 @@
 
 namespace {
 
+QtMessageHandler qtHandler = nullptr;
+
+// On the command line the program's own messages are the whole output: Qt's notes on the
+// environment (no runtime folder, say) stay out of it, its errors do not.
+void keepOnlyErrors(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        qtHandler(type, context, message);
+}
+
 // --export-pdf, --help and --version: no window, so no window system is needed either.
 int runWithoutWindow(int argc, char *argv[])
 {
 #ifndef Q_OS_WIN
     qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif
+    qtHandler = qInstallMessageHandler(keepOnlyErrors);
     QGuiApplication application(argc, argv);
     application.setApplicationName(QStringLiteral("Tavrelin"));
     tavrelin::installQtTranslations(application);

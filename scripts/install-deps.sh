@@ -9,7 +9,7 @@ windows_packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev mingw-w64-tools
   wine wine64 nsis zip unzip qt6-translations-l10n
-  fonts-wqy-microhei xvfb xdotool xclip x11-utils imagemagick openbox wmctrl
+  fonts-wqy-microhei xvfb xdotool xclip x11-utils imagemagick openbox wmctrl poppler-utils
 )
 
 packages=(
@@ -25,6 +25,7 @@ packages=(
   qt6-translations-l10n
   at-spi2-core python3-pyatspi dbus
   dpkg-dev lintian debootstrap
+  poppler-utils cups-daemon cups-client
 )
 
 [ "${1:-}" = windows ] && packages=("${windows_packages[@]}")
