@@ -5,6 +5,7 @@
 #include "CategoryText.h"
 #include "SearchBar.h"
 #include "Unit1.h"
+#include "menu_watch.h"
 
 #include <QAction>
 #include <QElapsedTimer>
@@ -29,46 +30,6 @@ void type(QWidget *field, const QString &text)
         QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
         QApplication::sendEvent(field, &press);
     }
-}
-
-// What a context menu showed before the helper closed it.
-struct SeenMenu
-{
-    QStringList entries;
-    QRect geometry;
-    QAction *last = nullptr;
-};
-
-// Runs `open`, which may open a context menu in its own event loop; reads the menu once it shows
-// its entries and closes it. Whatever popup is still open after five seconds is closed, so that
-// a menu that never fills cannot hang the test.
-SeenMenu watchForMenu(const std::function<void()> &open)
-{
-    SeenMenu seen;
-    QTimer poll;
-    poll.setInterval(5);
-    QElapsedTimer waited;
-    waited.start();
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        QWidget *popup = QApplication::activePopupWidget();
-        if (auto *menu = qobject_cast<QMenu *>(popup); menu && !menu->actions().isEmpty()) {
-            poll.stop();
-            for (QAction *action : menu->actions())
-                seen.entries << action->text();
-            seen.geometry = menu->geometry();
-            seen.last = menu->actions().constLast();
-            menu->close();
-        } else if (waited.elapsed() > 5000) {
-            poll.stop();
-            if (popup)
-                popup->close();
-        }
-    });
-    poll.start();
-    open();
-    while (poll.isActive() && waited.elapsed() <= 5000)
-        QTest::qWait(5);
-    return seen;
 }
 
 } // namespace
@@ -491,22 +452,26 @@ void TestSearchBar::shiftedKeysNamedAsPressed()
 
 void TestSearchBar::offeredInContextMenus()
 {
-    // The list offers the one action; the memo adds it to its standard menu.
-    QList<QAction *> listActions = m_form->ListBox1->actions();
-    QCOMPARE(listActions.size(), 1);
-    QCOMPARE(listActions.first()->text(), QStringLiteral("查找…"));
+    // The list offers find and the sheet's two ways out; the memo adds them to its standard menu.
+    const QStringList offered{ QStringLiteral("查找…"), QStringLiteral("导出 PDF…"), QStringLiteral("打印…") };
+    const QList<QAction *> listActions = m_form->ListBox1->actions();
+    QStringList listed;
+    for (const QAction *action : listActions)
+        listed << action->text();
+    QCOMPARE(listed, offered);
     QCOMPARE(listActions.first()->shortcut(), QKeySequence(QKeySequence::Find));
-    QVERIFY(listActions.first()->isShortcutVisibleInContextMenu());
+    QCOMPARE(listActions.last()->shortcut(), QKeySequence(QKeySequence::Print));
+    for (const QAction *action : { listActions.first(), listActions.last() })
+        QVERIFY(action->isShortcutVisibleInContextMenu());
 
     const SeenMenu memoMenu = watchForMenu([this] {
         QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(20, 20),
                                   memo()->viewport()->mapToGlobal(QPoint(20, 20)));
         QApplication::sendEvent(memo()->viewport(), &request);
     });
-    QVERIFY(memoMenu.last);
-    memoMenu.last->trigger();
-    QVERIFY(memoMenu.entries.size() > 2);
-    QCOMPARE(memoMenu.entries.constLast(), QStringLiteral("查找…"));
+    QVERIFY(memoMenu.entries.size() > offered.size());
+    QCOMPARE(memoMenu.entries.mid(memoMenu.entries.size() - offered.size()), offered);
+    listActions.first()->trigger();
     QVERIFY(bar() && bar()->isVisible());
 }
 
