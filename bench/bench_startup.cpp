@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Start-up benchmark: time from process start to the first painted window, and resident memory
 // once shown, for Tavrelin and for a floor program (a bare Qt window of the same size with one
-// line of Chinese text), alternated in one run. Prints medians and the ratios to the floor.
+// line of Chinese text), alternated in one run. Prints medians and the ratios to the floor, and
+// beside them how long `PROGRAM --export-pdf FILE` takes from start to exit.
 //
 // Usage (on an X display with nothing else mapped, e.g. a fresh Xvfb):
 //   bench_startup PROGRAM FLOOR [RUNS] [WIDTHxHEIGHT]
@@ -19,6 +20,7 @@
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <thread>
 #include <vector>
 
@@ -127,6 +129,27 @@ Sample runOnce(Display *display, const char *program)
     return sample;
 }
 
+// From start to exit of `program --export-pdf FILE`.
+double exportOnce(const char *program, const std::string &file)
+{
+    const auto start = Clock::now();
+    pid_t pid = 0;
+    char option[] = "--export-pdf";
+    char *argv[] = { const_cast<char *>(program), option, const_cast<char *>(file.c_str()), nullptr };
+    if (posix_spawn(&pid, program, nullptr, nullptr, argv, environ) != 0) {
+        std::fprintf(stderr, "cannot start %s\n", program);
+        std::exit(1);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "%s --export-pdf %s failed\n", program, file.c_str());
+        std::exit(1);
+    }
+    return ms;
+}
+
 double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
@@ -159,10 +182,18 @@ int main(int argc, char **argv)
 
     runOnce(display, argv[1]); // warm the file cache for both
     runOnce(display, argv[2]);
-    std::vector<double> programMs, floorMs, programMiB, floorMiB;
+    char folder[] = "/tmp/bench_startup.XXXXXX";
+    if (!mkdtemp(folder)) {
+        std::fprintf(stderr, "cannot make a scratch folder\n");
+        return 2;
+    }
+    const std::string pdf = std::string(folder) + "/sheet.pdf";
+    exportOnce(argv[1], pdf);
+    std::vector<double> programMs, floorMs, programMiB, floorMiB, exportMs;
     for (int i = 0; i < runs; ++i) {
         const Sample p = runOnce(display, argv[1]);
         const Sample f = runOnce(display, argv[2]);
+        exportMs.push_back(exportOnce(argv[1], pdf));
         programMs.push_back(p.startupMs);
         programMiB.push_back(p.rssMiB);
         floorMs.push_back(f.startupMs);
@@ -174,6 +205,11 @@ int main(int argc, char **argv)
                 pMs / fMs);
     std::printf("resident memory:      tavrelin %.1f MiB, floor %.1f MiB, ratio %.2fx (goal: at most 1.1x)\n", pMiB,
                 fMiB, pMiB / fMiB);
+    const double eMs = median(exportMs);
+    std::printf("--export-pdf:         tavrelin %.1f ms, %.2fx its start to first paint (goal: at most 1x)\n", eMs,
+                eMs / pMs);
+    std::remove(pdf.c_str());
+    rmdir(folder);
     // How far one pair of starts strays from the next on this machine: the spread of the time
     // ratio over the alternated pairs, to judge how much one run's ratio can be trusted.
     std::vector<double> pairRatios;

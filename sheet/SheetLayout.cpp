@@ -60,42 +60,91 @@ qreal flowText(const QString &text, const QFont &font, qreal width, QPaintDevice
     return y;
 }
 
-// Everything about one candidate layout that drawing needs again: the fonts and the measures.
+// Text measured once, at one size: without hinting, at the page's resolution, every other size
+// is the same text scaled, line breaks and all. So trying a size costs arithmetic, not shaping.
+class Measures
+{
+public:
+    static constexpr qreal referencePointSize = 10;
+
+    Measures(const Sheet &sheet, QPaintDevice *device, const QString &family)
+        : m_device(device), m_fonts(fontsAt(family, referencePointSize))
+    {
+        const QFontMetricsF keys(m_fonts.keys, device), action(m_fonts.action, device), header(m_fonts.header, device);
+        const QFontMetricsF heading(m_fonts.heading, device);
+        for (const SheetCategory &category : sheet.categories) {
+            m_headingWidths.append(heading.horizontalAdvance(category.heading));
+            m_headerWidths.append(header.horizontalAdvance(category.keysHeader));
+            QList<QPair<qreal, qreal>> rows;
+            for (const SheetRow &row : category.rows)
+                rows.append({ keys.horizontalAdvance(row.keys), action.horizontalAdvance(row.action) });
+            m_rowWidths.append(rows);
+        }
+    }
+
+    qreal height(const QFont &font) const { return QFontMetricsF(font, m_device).height(); }
+    // The height of `text` broken into lines of `width`, at the reference size.
+    qreal flowHeight(const QString &text, const QFont &font, qreal width) const
+    {
+        return flowText(text, font, width, m_device);
+    }
+    qreal headingWidth(int category) const { return m_headingWidths.at(category); }
+    qreal headerWidth(int category) const { return m_headerWidths.at(category); }
+    qreal keysWidth(int category, int row) const { return m_rowWidths.at(category).at(row).first; }
+    qreal actionWidth(int category, int row) const { return m_rowWidths.at(category).at(row).second; }
+    const Fonts &fonts() const { return m_fonts; }
+    QPaintDevice *device() const { return m_device; }
+
+private:
+    QPaintDevice *m_device;
+    Fonts m_fonts;
+    QList<qreal> m_headingWidths, m_headerWidths;
+    QList<QList<QPair<qreal, qreal>>> m_rowWidths;
+};
+
+// One candidate layout's sizes, from the measures; drawing uses the same, so that what is drawn
+// is what was packed.
 class Metrics
 {
 public:
-    Metrics(const Sheet &sheet, QPaintDevice *device, const QString &family, qreal pointSize, int columns,
-            const QRectF &area)
-        : m_device(device), m_fonts(fontsAt(family, pointSize)), m_em(px(pointSize))
+    Metrics(const Sheet &sheet, const Measures &measures, qreal pointSize, int columns, const QRectF &area)
+        : m_sheet(sheet), m_measures(measures), m_scale(pointSize / Measures::referencePointSize),
+          m_em(pointSize * measures.device()->logicalDpiY() / 72.0)
     {
         gap = 1.5 * m_em;
         pad = 0.3 * m_em;
         columnWidth = (area.width() - gap * (columns - 1)) / columns;
         // Each table's key column is as wide as its widest keys, up to a share of the column.
-        const QFontMetricsF keyMetrics(m_fonts.keys, device), headerMetrics(m_fonts.header, device);
-        for (const SheetCategory &category : sheet.categories) {
-            qreal widest = headerMetrics.horizontalAdvance(category.keysHeader);
-            for (const SheetRow &row : category.rows)
-                widest = std::max(widest, keyMetrics.horizontalAdvance(row.keys));
-            m_keysWidths.append(std::min(widest + 2 * pad, keysShare * columnWidth));
+        for (int c = 0; c < sheet.categories.size(); ++c) {
+            qreal widest = measures.headerWidth(c);
+            for (int r = 0; r < sheet.categories.at(c).rows.size(); ++r)
+                widest = std::max(widest, measures.keysWidth(c, r));
+            m_keysWidths.append(std::min(widest * m_scale + 2 * pad, keysShare * columnWidth));
         }
-        titleHeight = sheet.title.isEmpty() ? 0 : QFontMetricsF(m_fonts.title, device).height() + 0.8 * m_em;
-        footerHeight = QFontMetricsF(m_fonts.footer, device).height() + 0.6 * m_em;
+        const Fonts &fonts = measures.fonts();
+        titleHeight = sheet.title.isEmpty() ? 0 : measures.height(fonts.title) * m_scale + 0.8 * m_em;
+        footerHeight = measures.height(fonts.footer) * m_scale + 0.6 * m_em;
         blockGap = 1.0 * m_em;
+        for (int c = 0; c < sheet.categories.size(); ++c) {
+            m_headingHeights.append(cellHeight(sheet.categories.at(c).heading, fonts.heading, measures.headingWidth(c),
+                                               columnWidth));
+        }
+        headerLine = measures.height(fonts.header) * m_scale;
     }
 
     bool wideEnough() const { return columnWidth >= minimumColumnEms * m_em; }
 
-    qreal headingHeight() const
-    {
-        return QFontMetricsF(m_fonts.heading, m_device).height() + 0.35 * m_em
-            + QFontMetricsF(m_fonts.header, m_device).height() + 2 * rowPad();
-    }
+    // A table's heading, which long ones wrap, then its column names.
+    qreal headingLine(int category) const { return m_headingHeights.at(category); }
+    qreal headingHeight(int category) const { return headingLine(category) + 0.35 * m_em + headerLine + 2 * rowPad(); }
 
-    qreal rowHeight(int category, const SheetRow &row) const
+    qreal rowHeight(int category, int row) const
     {
-        return std::max(cellHeight(row.keys, m_fonts.keys, keysCellWidth(category)),
-                        cellHeight(row.action, m_fonts.action, actionCellWidth(category)))
+        const SheetRow &cells = m_sheet.categories.at(category).rows.at(row);
+        const Fonts &fonts = m_measures.fonts();
+        return std::max(cellHeight(cells.keys, fonts.keys, m_measures.keysWidth(category, row), keysCellWidth(category)),
+                        cellHeight(cells.action, fonts.action, m_measures.actionWidth(category, row),
+                                   actionCellWidth(category)))
             + 2 * rowPad();
     }
 
@@ -103,25 +152,26 @@ public:
     qreal keysCellWidth(int category) const { return keysWidth(category) - 2 * pad; }
     qreal actionCellWidth(int category) const { return columnWidth - keysWidth(category) - 2 * pad; }
     qreal rowPad() const { return 0.18 * m_em; }
-    qreal px(qreal points) const { return points * m_device->logicalDpiY() / 72.0; }
-    const Fonts &fonts() const { return m_fonts; }
-    QPaintDevice *device() const { return m_device; }
+    qreal em() const { return m_em; }
 
     qreal gap = 0, pad = 0, columnWidth = 0, titleHeight = 0, footerHeight = 0, blockGap = 0;
+    qreal headerLine = 0;
 
 private:
-    qreal cellHeight(const QString &text, const QFont &font, qreal width) const
+    // Measured a little narrower than drawn, so that the drawn text never takes more lines
+    // than were made room for.
+    qreal cellHeight(const QString &text, const QFont &referenceFont, qreal naturalWidth, qreal width) const
     {
-        const QFontMetricsF metrics(font, m_device);
-        // One line needs no line breaking; most cells are one line.
-        if (metrics.horizontalAdvance(text) <= width)
-            return metrics.height();
-        return flowText(text, font, width, m_device);
+        const qreal referenceWidth = 0.98 * width / m_scale;
+        if (naturalWidth <= referenceWidth)
+            return m_measures.height(referenceFont) * m_scale; // one line: most cells
+        return m_measures.flowHeight(text, referenceFont, referenceWidth) * m_scale;
     }
 
-    QPaintDevice *m_device;
-    QList<qreal> m_keysWidths;
-    Fonts m_fonts;
+    const Sheet &m_sheet;
+    const Measures &m_measures;
+    QList<qreal> m_keysWidths, m_headingHeights;
+    qreal m_scale;
     qreal m_em;
 };
 
@@ -145,9 +195,9 @@ int pack(const Sheet &sheet, const Metrics &metrics, int columns, const QRectF &
     for (int c = 0; c < sheet.categories.size(); ++c) {
         const SheetCategory &category = sheet.categories.at(c);
         QList<qreal> rows;
-        qreal height = metrics.headingHeight();
-        for (const SheetRow &row : category.rows) {
-            rows.append(metrics.rowHeight(c, row));
+        qreal height = metrics.headingHeight(c);
+        for (int r = 0; r < category.rows.size(); ++r) {
+            rows.append(metrics.rowHeight(c, r));
             height += rows.last();
         }
         const qreal gap = y > 0 ? metrics.blockGap : 0;
@@ -161,7 +211,7 @@ int pack(const Sheet &sheet, const Metrics &metrics, int columns, const QRectF &
         // Taller than a whole column: as many rows as fit in each, the heading repeated.
         int first = 0;
         do {
-            qreal part = metrics.headingHeight();
+            qreal part = metrics.headingHeight(c);
             int end = first;
             while (end < rows.size() && (end == first || part + rows.at(end) <= columnHeight(page)))
                 part += rows.at(end++);
@@ -204,10 +254,11 @@ QString pageNumberText(int page, int pages)
 SheetLayout layoutSheet(const Sheet &sheet, QPaintDevice *device, const QRectF &area, const QString &fontFamily)
 {
     SheetLayout best;
+    const Measures measures(sheet, device, fontFamily);
     for (qreal size = SheetLayout::largestPointSize; size >= SheetLayout::smallestPointSize; size -= 0.5) {
         const bool last = size - 0.5 < SheetLayout::smallestPointSize;
         for (int columns = 1;; ++columns) {
-            const Metrics metrics(sheet, device, fontFamily, size, columns, area);
+            const Metrics metrics(sheet, measures, size, columns, area);
             if (columns > 1 && !metrics.wideEnough())
                 break;
             SheetLayout layout = layoutWith(sheet, area, fontFamily, size, columns, metrics);
@@ -225,8 +276,9 @@ void paintSheetPage(QPainter &painter, const Sheet &sheet, const SheetLayout &la
 {
     QPaintDevice *device = painter.device();
     const int columns = std::max(layout.columns, 1);
-    const Metrics metrics(sheet, device, layout.fontFamily, layout.pointSize, columns, layout.area);
-    const Fonts &fonts = metrics.fonts();
+    const Measures measures(sheet, device, layout.fontFamily);
+    const Metrics metrics(sheet, measures, layout.pointSize, columns, layout.area);
+    const Fonts fonts = fontsAt(layout.fontFamily, layout.pointSize);
     const QColor ink(0x1a, 0x1a, 0x1a), quiet(0x55, 0x5b, 0x66), band(0xec, 0xef, 0xf4), rule(0x8a, 0x93, 0xa3);
     const QPointF origin = layout.area.topLeft();
 
@@ -245,25 +297,25 @@ void paintSheetPage(QPainter &painter, const Sheet &sheet, const SheetLayout &la
 
         painter.setPen(ink);
         const QString heading = block.firstRow > 0 ? category.heading + QStringLiteral("（续）") : category.heading;
-        y += flowText(heading, fonts.heading, layout.columnWidth, device, &painter, QPointF(x, y));
-        y += 0.15 * metrics.px(layout.pointSize);
-        painter.setPen(QPen(rule, metrics.px(0.6)));
+        flowText(heading, fonts.heading, layout.columnWidth, device, &painter, QPointF(x, y));
+        y += metrics.headingLine(block.category);
+        y += 0.15 * metrics.em();
+        painter.setPen(QPen(rule, 0.06 * metrics.em()));
         painter.drawLine(QPointF(x, y), QPointF(x + layout.columnWidth, y));
-        y += 0.2 * metrics.px(layout.pointSize);
+        y += 0.2 * metrics.em();
 
         painter.setPen(quiet);
-        const qreal headerHeight = QFontMetricsF(fonts.header, device).height();
         const int c = block.category;
         const qreal actionX = x + metrics.keysWidth(c) + metrics.pad;
         flowText(category.keysHeader, fonts.header, metrics.keysCellWidth(c), device, &painter,
                  QPointF(x + metrics.pad, y + metrics.rowPad()));
         flowText(category.actionHeader, fonts.header, metrics.actionCellWidth(c), device, &painter,
                  QPointF(actionX, y + metrics.rowPad()));
-        y += headerHeight + 2 * metrics.rowPad();
+        y += metrics.headerLine + 2 * metrics.rowPad();
 
         for (int r = block.firstRow; r < block.endRow; ++r) {
             const SheetRow &row = category.rows.at(r);
-            const qreal height = metrics.rowHeight(c, row);
+            const qreal height = metrics.rowHeight(c, r);
             // Every other row on a light band, so that the eye keeps to its line across the gap.
             if ((r - block.firstRow) % 2 == 0)
                 painter.fillRect(QRectF(x, y, layout.columnWidth, height), band);
