@@ -43,9 +43,9 @@ QString errorMessageText(const std::exception &error)
 
 QTranslator *installQtTranslations(QCoreApplication &application)
 {
-    // Linux takes the system's Qt translations; the Windows folder carries its own copy.
+    // Linux takes the system's Qt translations; the Windows program carries its own copy.
 #ifdef Q_OS_WIN
-    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/translations");
+    const QString folder = QStringLiteral(":/translations");
 #else
     const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
 #endif

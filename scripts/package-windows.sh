@@ -1,28 +1,28 @@
 #!/usr/bin/env bash
-# Makes the Windows downloads in dist/: a portable zip (the program with every DLL and Qt plugin
-# it needs, nothing more) and an installer built with NSIS. Cross-builds first if needed.
+# Makes the Windows downloads in dist/: a portable zip (the one program file, its licence and the
+# notices of what it contains) and an installer built with NSIS. Cross-builds first if needed.
 # Usage: package-windows.sh [BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-windows}
 
 bash scripts/build-windows.sh "$build" >&2
-qt=$(bash scripts/build-qt-windows.sh)
 
 version=$(bash scripts/product-version.sh)
 name=tavrelin-$version-win64
 stage=dist/stage/$name
 
 rm -rf dist/stage
-mkdir -p "$stage/platforms"
+mkdir -p "$stage/licenses"
+# One program file (Qt and the runtimes linked in), its licence, and the notices and licence
+# texts of everything it contains.
 cp "$build/tavrelin.exe" "$stage/"
-cp "$qt/bin/Qt6Core.dll" "$qt/bin/Qt6Gui.dll" "$qt/bin/Qt6Widgets.dll" "$stage/"
-cp "$qt/plugins/platforms/qwindows.dll" "$stage/platforms/"
-mkdir -p "$stage/translations"
-cp "$build/translations/qtbase_zh_CN.qm" "$stage/translations/"
-gcc_dir=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")
-cp "$gcc_dir/libstdc++-6.dll" "$gcc_dir/libgcc_s_seh-1.dll" /usr/x86_64-w64-mingw32/lib/libwinpthread-1.dll "$stage/"
-find "$stage" -iname '*.dll' -o -iname '*.exe' | xargs x86_64-w64-mingw32-strip --strip-unneeded
+x86_64-w64-mingw32-strip --strip-unneeded "$stage/tavrelin.exe"
+cp LICENSE "$stage/LICENSE.txt"
+cp resources/windows/NOTICES.txt "$stage/"
+cp resources/windows/licenses/*.txt "$stage/licenses/"
+# Every library linked into the program is named in the notices.
+bash scripts/check-notices.sh "$build/tavrelin.map" "$stage/NOTICES.txt" resources/windows/linked-libraries.txt >&2
 
 # Nothing ships that cannot start: every import of every file is in the folder or in Windows.
 bash tests/windows/check_imports.sh "$stage" >&2

@@ -2,10 +2,16 @@
 # SPDX-License-Identifier: MIT
 # The command line: --export-pdf with no display, its errors, --help, --version and an unknown
 # option; the PDF read back with poppler's tools.
-# Usage: check_export.sh PROGRAM CONTENT_DIR TITLE
+# Usage: check_export.sh [--as-root-only] CONTENT_DIR TITLE PROGRAM [ARGUMENTS BEFORE THE OPTIONS...]
+# (the Windows build runs as: ... bash wine-run.sh PREFIX QT tavrelin.exe). --as-root-only leaves
+# out the check that needs another user (Wine's prefix belongs to the user who made it).
 set -uo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
-program=$1 content=$2 title=$3
+other_user=1
+[ "$1" = --as-root-only ] && { other_user=''; shift; }
+content=$1 title=$2
+shift 2
+program=("$@")
 source "$here/../check_lib.sh"
 source "$here/pdf_checks.sh"
 
@@ -14,7 +20,7 @@ trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
 chmod 755 "$work"
 
 # No display of any kind: the export needs none.
-run() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" "$@" >"$work/out" 2>"$work/err"; echo $? >"$work/status"; }
+run() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${program[@]}" "$@" >"$work/out" 2>"$work/err"; echo $? >"$work/status"; }
 status() { cat "$work/status"; }
 lines() { grep -c '' "$1"; }
 
@@ -33,7 +39,7 @@ failed_export() { # failed_export NAME TARGET REASON_PATTERN [RUNNER...]
     "$@" run --export-pdf "$target"
     check "$name: status 1" equals "$(status)" 1
     check "$name: one line on standard error" equals "$(lines "$work/err")" 1
-    check "$name: it names the file" grep -qF -- "$target" "$work/err"
+    check "$name: it names the file" grep -qF -- "$target" <(tr '\\' / <"$work/err")
     check "$name: it gives the reason" grep -qiE -- "$reason" "$work/err"
     check "$name: nothing on standard output" equals "$(cat "$work/out")" ""
 }
@@ -54,20 +60,25 @@ for kb in 8 24; do
     check "the disk full after $kb KB: no partial file is left beside it" equals "$(ls -A "$work/kept")" "sheet.pdf"
 done
 
-mkdir "$work/locked"
-echo "the reader's own file" >"$work/locked/sheet.pdf"
-chmod 555 "$work/locked"
-if [ "$(id -u)" -eq 0 ]; then
-    # Root may write anywhere: the reader without the right is played by nobody.
-    as_reader() { setpriv --reuid=65534 --regid=65534 --clear-groups env HOME=/tmp "$@"; }
-    chmod 755 "$(dirname "$program")"
-else
-    as_reader() { "$@"; }
+if [ -n "$other_user" ]; then
+    mkdir "$work/locked"
+    echo "the reader's own file" >"$work/locked/sheet.pdf"
+    chmod 555 "$work/locked"
+    if [ "$(id -u)" -eq 0 ]; then
+        # Root may write anywhere: the reader without the right is played by nobody.
+        as_reader() { setpriv --reuid=65534 --regid=65534 --clear-groups env HOME=/tmp "$@"; }
+    else
+        as_reader() { "$@"; }
+    fi
+    run_as_reader() {
+        shift
+        as_reader "${program[@]}" "$@" >"$work/out" 2>"$work/err"
+        echo $? >"$work/status"
+    }
+    failed_export "no right to write" "$work/locked/sheet.pdf" "permission|not writable|权限|拒绝|不可写入" run_as_reader
+    check "no right to write: the file at the target is as it was" \
+        equals "$(cat "$work/locked/sheet.pdf")" "the reader's own file"
 fi
-as_reader_run() { as_reader "$program" --export-pdf "$work/locked/sheet.pdf" >"$work/out" 2>"$work/err"; echo $? >"$work/status"; }
-run_as_reader() { shift; as_reader_run; }
-failed_export "no right to write" "$work/locked/sheet.pdf" "permission|not writable|权限|拒绝|不可写入" run_as_reader
-check "no right to write: the file at the target is as it was" equals "$(cat "$work/locked/sheet.pdf")" "the reader's own file"
 
 run --export-pdf
 check "--export-pdf without a file: status 2" equals "$(status)" 2
