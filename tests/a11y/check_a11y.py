@@ -168,9 +168,9 @@ def events_during(kinds, steps, seconds=3.0):
 
 
 # Qt's own menu, in Chinese on an English desktop, as a screen reader hears it: the focus moving
-# over its entries.
+# up over the window's own entries at its foot (find, export, print) to Qt's Select All.
 heard = events_during(["object:state-changed:focused", "focus:"],
-                      [lambda: click(memo, button=3), lambda: key("Up"), lambda: key("Up")])
+                      [lambda: click(memo, button=3)] + [lambda: key("Up")] * 4)
 menu_items = [name for role, name in heard if role == pyatspi.ROLE_MENU_ITEM]
 check("the text area's context menu is heard in Chinese",
       any(n.startswith("全选") for n in menu_items) and not any(n.startswith("Select") for n in menu_items),
