@@ -84,24 +84,29 @@ QString withNewline(const QString &text)
 
 } // namespace
 
-void writeStandardOutput(const QString &text)
+namespace {
+
+void writeLine(bool toError, const QString &text)
 {
 #ifdef Q_OS_WIN
-    writeTo(STD_OUTPUT_HANDLE, withNewline(text));
+    writeTo(toError ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE, withNewline(text));
 #else
-    std::fputs(withNewline(text).toLocal8Bit().constData(), stdout);
-    std::fflush(stdout);
+    std::FILE *stream = toError ? stderr : stdout;
+    std::fputs(withNewline(text).toLocal8Bit().constData(), stream);
+    std::fflush(stream);
 #endif
+}
+
+} // namespace
+
+void writeStandardOutput(const QString &text)
+{
+    writeLine(false, text);
 }
 
 void writeStandardError(const QString &text)
 {
-#ifdef Q_OS_WIN
-    writeTo(STD_ERROR_HANDLE, withNewline(text));
-#else
-    std::fputs(withNewline(text).toLocal8Bit().constData(), stderr);
-    std::fflush(stderr);
-#endif
+    writeLine(true, text);
 }
 
 bool asksForNoWindow(int argc, const char *const *argv)

@@ -91,7 +91,8 @@ fi
 # need for FreeType. Static libraries with the static MinGW runtime make a one-file program;
 # every object in its own section lets the linker drop what the program never reaches. The
 # parts of Qt switched off below are ones the program never uses; every switch that remains
-# on is named in resources/windows/NOTICES.txt when it brings in third-party code.
+# on is named in resources/windows/NOTICES.txt when it brings in third-party code. (The Windows
+# Vista style, the program's own on Windows, cannot be built without the input dialog.)
 cmake -S "$src" -B build -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$here/cmake/mingw-w64-x86_64.cmake" \
     -DCMAKE_BUILD_TYPE=Release \
@@ -119,7 +120,7 @@ cmake -S "$src" -B build -G Ninja \
     -DFEATURE_splashscreen=OFF -DFEATURE_wizard=OFF -DFEATURE_colordialog=OFF -DFEATURE_fontdialog=OFF \
     -DFEATURE_columnview=OFF -DFEATURE_datawidgetmapper=OFF -DFEATURE_graphicsview=OFF \
     -DFEATURE_commandlinkbutton=OFF -DFEATURE_fontcombobox=OFF -DFEATURE_toolbox=OFF \
-    -DFEATURE_errormessage=OFF -DFEATURE_inputdialog=OFF -DFEATURE_keysequenceedit=OFF \
+    -DFEATURE_errormessage=OFF -DFEATURE_keysequenceedit=OFF -DFEATURE_inputdialog=ON \
     -DFEATURE_mimetype_database=OFF -DFEATURE_sharedmemory=OFF -DFEATURE_systemsemaphore=OFF \
     -DFEATURE_jalalicalendar=OFF -DFEATURE_hijricalendar=OFF -DFEATURE_islamiccivilcalendar=OFF >&2
 cmake --build build >&2

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Seeing a modal message box in a test: what it showed, and dismissing it.
+// Seeing a modal dialog in a test (a message box: what it showed), and closing it.
 #pragma once
 
 #include <QApplication>
@@ -21,31 +21,47 @@ struct SeenBox
     QWidget *owner = nullptr;
 };
 
-// Runs `trigger`, which may open a modal message box now or later, and dismisses the box when
-// it comes. Waits until a box has been seen or `waitMs` have passed: a test that expects no box
-// watches for the whole time.
-inline SeenBox watchForMessageBox(const std::function<void()> &trigger, int waitMs = 2000)
+// Runs `trigger`, which may open a modal dialog of type Dialog now or later, and hands the first
+// such dialog to `seen`, which must close it. Waits until one has come or `waitMs` have passed:
+// a test that expects none watches for the whole time. Returns whether one came.
+template <typename Dialog>
+bool watchForModal(const std::function<void()> &trigger, const std::function<void(Dialog *)> &seen, int waitMs)
 {
-    SeenBox seen;
+    bool shown = false;
     QTimer poll;
     poll.setInterval(5);
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || seen.shown)
+        auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget());
+        if (!dialog || shown)
             return;
-        seen.shown = true;
-        seen.title = box->windowTitle();
-        seen.text = box->text();
-        seen.icon = box->icon();
-        seen.buttons = box->standardButtons();
-        seen.owner = box->parentWidget();
-        box->done(0);
+        shown = true;
+        seen(dialog);
     });
     poll.start();
     QElapsedTimer waited;
     waited.start();
     trigger();
-    while (!seen.shown && waited.elapsed() < waitMs)
+    while (!shown && waited.elapsed() < waitMs)
         QTest::qWait(5);
+    return shown;
+}
+
+// Runs `trigger`, which may open a modal message box now or later, and dismisses the box when
+// it comes.
+inline SeenBox watchForMessageBox(const std::function<void()> &trigger, int waitMs = 2000)
+{
+    SeenBox seen;
+    watchForModal<QMessageBox>(
+        trigger,
+        [&](QMessageBox *box) {
+            seen.shown = true;
+            seen.title = box->windowTitle();
+            seen.text = box->text();
+            seen.icon = box->icon();
+            seen.buttons = box->standardButtons();
+            seen.owner = box->parentWidget();
+            box->done(0);
+        },
+        waitMs);
     return seen;
 }

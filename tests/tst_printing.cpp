@@ -27,22 +27,13 @@ struct SeenPrintDialog
 SeenPrintDialog watchForPrintDialog(const std::function<void()> &trigger, int waitMs = 3000)
 {
     SeenPrintDialog seen;
-    QTimer poll;
-    poll.setInterval(5);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
-        if (!dialog || seen.shown)
-            return;
-        seen.shown = true;
-        seen.selectionOffered = dialog->testOption(QAbstractPrintDialog::PrintSelection);
-        dialog->reject();
-    });
-    poll.start();
-    QElapsedTimer waited;
-    waited.start();
-    trigger();
-    while (!seen.shown && waited.elapsed() < waitMs)
-        QTest::qWait(5);
+    seen.shown = watchForModal<QPrintDialog>(
+        trigger,
+        [&](QPrintDialog *dialog) {
+            seen.selectionOffered = dialog->testOption(QAbstractPrintDialog::PrintSelection);
+            dialog->reject();
+        },
+        waitMs);
     return seen;
 }
 
