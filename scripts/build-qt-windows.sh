@@ -8,7 +8,7 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 
 qt_version=6.4.2
-config_revision=3   # bump when the switches below change, so that a stale cache is not reused
+config_revision=4   # bump when the switches below change, so that a stale cache is not reused
 cache_root="${TAVRELIN_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tavrelin}"
 prefix="$cache_root/qt-$qt_version-mingw64-r$config_revision"
 
@@ -91,8 +91,9 @@ fi
 # need for FreeType. Static libraries with the static MinGW runtime make a one-file program;
 # every object in its own section lets the linker drop what the program never reaches. The
 # parts of Qt switched off below are ones the program never uses; every switch that remains
-# on is named in resources/windows/NOTICES.txt when it brings in third-party code. (The Windows
-# Vista style, the program's own on Windows, cannot be built without the input dialog.)
+# on is named in resources/windows/NOTICES.txt when it brings in third-party code. Some stay on
+# for what needs them: the input dialog for the Windows Vista style (the program's own on
+# Windows), the calendar for the date editor that the print dialog is made with.
 cmake -S "$src" -B build -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$here/cmake/mingw-w64-x86_64.cmake" \
     -DCMAKE_BUILD_TYPE=Release \
@@ -116,7 +117,7 @@ cmake -S "$src" -B build -G Ninja \
     -DFEATURE_textmarkdownwriter=OFF -DFEATURE_sessionmanager=OFF -DFEATURE_systemtrayicon=OFF \
     -DFEATURE_whatsthis=OFF -DFEATURE_imageformat_ppm=OFF -DFEATURE_imageformat_xbm=OFF \
     -DFEATURE_undocommand=OFF -DFEATURE_undostack=OFF -DFEATURE_undogroup=OFF -DFEATURE_undoview=OFF \
-    -DFEATURE_calendarwidget=OFF -DFEATURE_lcdnumber=OFF -DFEATURE_dial=OFF -DFEATURE_mdiarea=OFF \
+    -DFEATURE_lcdnumber=OFF -DFEATURE_dial=OFF -DFEATURE_mdiarea=OFF \
     -DFEATURE_splashscreen=OFF -DFEATURE_wizard=OFF -DFEATURE_colordialog=OFF -DFEATURE_fontdialog=OFF \
     -DFEATURE_columnview=OFF -DFEATURE_datawidgetmapper=OFF -DFEATURE_graphicsview=OFF \
     -DFEATURE_commandlinkbutton=OFF -DFEATURE_fontcombobox=OFF -DFEATURE_toolbox=OFF \

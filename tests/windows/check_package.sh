@@ -7,6 +7,7 @@
 # Usage: check_package.sh ZIP INSTALLER
 set -uo pipefail
 zip=$(realpath "$1") installer=$(realpath "$2")
+notices_dir=$(cd "$(dirname "$0")/../../resources/windows" && pwd)
 
 source "$(dirname "$0")/../e2e/e2e_lib.sh"
 source "$(dirname "$0")/wine_lib.sh"
@@ -41,6 +42,13 @@ mkdir "$work/portable"
 (cd "$work/portable" && unzip -q "$zip")
 exe=$(find "$work/portable" -name tavrelin.exe)
 check "the zip holds one top folder with the program" test -f "$exe"
+zip_listing() { (cd "$(dirname "$exe")" && find . -type f | sed 's|^\./||' | sort); }
+expected_listing() {
+    { printf '%s\n' tavrelin.exe LICENSE.txt NOTICES.txt
+      (cd "$notices_dir" && ls licenses/*.txt); } | sort
+}
+check "the zip holds the program, its licence and the notices, nothing else" \
+    equals "$(zip_listing)" "$(expected_listing)"
 check "the unpacked program starts on its own DLLs and closes with status 0" run_and_close "$exe"
 check "the unpacked program reported no missing DLL" bash -c '! grep -qi "err:module" "$1"' _ "$work/program.log"
 
