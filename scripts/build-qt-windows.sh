@@ -86,9 +86,9 @@ if [ -z "$src" ]; then
 fi
 
 # Host tools (moc, rcc, uic) come from Debian's Linux Qt of the same version. Text is drawn
-# through GDI: the DirectWrite 3 font database needs the Direct2D part of Qt Gui, which the
-# program does not use (and which Qt's own MinGW builds usually lack), and with GDI there is no
-# need for FreeType. Static libraries with the static MinGW runtime make a one-file program;
+# through GDI: Qt's DirectWrite font engine is built only with its Direct2D part, which the
+# program does not use (and which Qt's own MinGW builds usually lack), and printing refers to
+# that engine whenever DirectWrite is on; with GDI there is no need for FreeType either. Static libraries with the static MinGW runtime make a one-file program;
 # every object in its own section lets the linker drop what the program never reaches. The
 # parts of Qt switched off below are ones the program never uses; every switch that remains
 # on is named in resources/windows/NOTICES.txt when it brings in third-party code. Some stay on
@@ -111,7 +111,7 @@ cmake -S "$src" -B build -G Ninja \
     -DFEATURE_printsupport=ON -DFEATURE_printpreviewwidget=OFF -DFEATURE_printpreviewdialog=OFF \
     -DFEATURE_xml=OFF -DFEATURE_concurrent=OFF -DFEATURE_icu=OFF \
     -DFEATURE_vulkan=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_freetype=OFF \
-    -DFEATURE_direct2d=OFF -DFEATURE_directwrite3=OFF \
+    -DFEATURE_direct2d=OFF -DFEATURE_directwrite=OFF -DFEATURE_directwrite3=OFF \
     -DFEATURE_tabletevent=OFF -DFEATURE_dynamicgl=OFF \
     -DFEATURE_movie=OFF -DFEATURE_textodfwriter=OFF -DFEATURE_textmarkdownreader=OFF \
     -DFEATURE_textmarkdownwriter=OFF -DFEATURE_sessionmanager=OFF -DFEATURE_systemtrayicon=OFF \

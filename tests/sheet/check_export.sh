@@ -2,13 +2,15 @@
 # SPDX-License-Identifier: MIT
 # The command line: --export-pdf with no display, its errors, --help, --version and an unknown
 # option; the PDF read back with poppler's tools.
-# Usage: check_export.sh [--as-root-only] CONTENT_DIR TITLE PROGRAM [ARGUMENTS BEFORE THE OPTIONS...]
-# (the Windows build runs as: ... bash wine-run.sh PREFIX QT tavrelin.exe). --as-root-only leaves
-# out the check that needs another user (Wine's prefix belongs to the user who made it).
+# Usage: check_export.sh [--wine] CONTENT_DIR TITLE PROGRAM [ARGUMENTS BEFORE THE OPTIONS...]
+# With --wine (the Windows build, run as: ... bash wine-run.sh PREFIX QT tavrelin.exe) the check
+# that needs another user is left out (Wine's prefix belongs to the user who made it), and Wine
+# gets one virtual display for the whole script: Windows always has a window system, and a
+# display brought up and taken down for each run makes Wine complain on standard error.
 set -uo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
-other_user=1
-[ "$1" = --as-root-only ] && { other_user=''; shift; }
+wine=''
+[ "$1" = --wine ] && { wine=1; shift; }
 content=$1 title=$2
 shift 2
 program=("$@")
@@ -16,11 +18,20 @@ source "$here/../check_lib.sh"
 source "$here/pdf_checks.sh"
 
 work=$(mktemp -d)
-trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
+trap 'chmod -R u+w "$work"; rm -rf "$work"; [ -z "$wine" ] || xsession_stop' EXIT
 chmod 755 "$work"
 
-# No display of any kind: the export needs none.
-run() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${program[@]}" "$@" >"$work/out" 2>"$work/err"; echo $? >"$work/status"; }
+if [ -n "$wine" ]; then
+    source "$here/../../scripts/xsession.sh"
+    xsession_start 1024x768 --no-wm || exit 1
+    keep_display=(DISPLAY="$DISPLAY")
+else
+    keep_display=() # no display of any kind: the export needs none
+fi
+run() {
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${keep_display[@]}" "${program[@]}" "$@" >"$work/out" 2>"$work/err"
+    echo $? >"$work/status"
+}
 status() { cat "$work/status"; }
 lines() { grep -c '' "$1"; }
 
@@ -43,7 +54,7 @@ failed_export() { # failed_export NAME TARGET REASON_PATTERN [RUNNER...]
     check "$name: it gives the reason" grep -qiE -- "$reason" "$work/err"
     check "$name: nothing on standard output" equals "$(cat "$work/out")" ""
 }
-failed_export "a folder that does not exist" "$work/no/such/folder/sheet.pdf" "no such file|不存在|没有那个文件"
+failed_export "a folder that does not exist" "$work/no/such/folder/sheet.pdf" "no such file|cannot find|不存在|没有那个文件|找不到"
 mkdir "$work/folder"
 failed_export "a folder as the target" "$work/folder" "directory|目录"
 
@@ -60,7 +71,7 @@ for kb in 8 24; do
     check "the disk full after $kb KB: no partial file is left beside it" equals "$(ls -A "$work/kept")" "sheet.pdf"
 done
 
-if [ -n "$other_user" ]; then
+if [ -z "$wine" ]; then
     mkdir "$work/locked"
     echo "the reader's own file" >"$work/locked/sheet.pdf"
     chmod 555 "$work/locked"
