@@ -54,7 +54,7 @@ failed_export() { # failed_export NAME TARGET REASON_PATTERN [RUNNER...]
     check "$name: it gives the reason" grep -qiE -- "$reason" "$work/err"
     check "$name: nothing on standard output" equals "$(cat "$work/out")" ""
 }
-failed_export "a folder that does not exist" "$work/no/such/folder/sheet.pdf" "no such file|cannot find|不存在|没有那个文件|找不到"
+failed_export "a folder that does not exist" "$work/no/such/folder/sheet.pdf" "no such file|not found|cannot find|不存在|没有那个文件|找不到"
 mkdir "$work/folder"
 failed_export "a folder as the target" "$work/folder" "directory|目录"
 
