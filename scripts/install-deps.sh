@@ -8,7 +8,7 @@ windows_packages=(
   build-essential cmake ninja-build perl dpkg-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev mingw-w64-tools
-  wine wine64 nsis zip unzip qt6-translations-l10n
+  wine wine64 nsis zip unzip advancecomp qt6-translations-l10n
   fonts-wqy-microhei xvfb xdotool xclip x11-utils imagemagick openbox wmctrl poppler-utils
 )
 

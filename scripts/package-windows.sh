@@ -28,7 +28,10 @@ bash scripts/check-notices.sh "$build/tavrelin.map" "$stage/NOTICES.txt" resourc
 bash tests/windows/check_imports.sh "$stage" >&2
 
 rm -f "dist/$name.zip"
-(cd dist/stage && zip -q -r -X "../$name.zip" "$name")
+(cd dist/stage && zip -q -9 -r -X "../$name.zip" "$name")
+# The same zip, its entries compressed harder (7-Zip's deflate): a smaller download, read by
+# every unzip.
+advzip -q -z -3 "dist/$name.zip" >&2
 
 # The uninstaller deletes exactly what was installed, listed here.
 file_list=dist/stage/uninstall-files.nsh
