@@ -7,7 +7,7 @@
 set -euo pipefail
 map=$1 notices=$2 rules=$3
 
-archives=$(grep -oE '[^ ()]+\.a\(' "$map" | sed 's/($//' | xargs -n1 basename | sort -u)
+archives=$(grep -oE '[^ ()/]+\.a\(' "$map" | sed 's/($//' | sort -u)
 [ -n "$archives" ] || { echo "no archive found in the link map $map" >&2; exit 1; }
 status=0
 while read -r archive; do
