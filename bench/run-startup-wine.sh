@@ -17,7 +17,7 @@ wine_prefix_ensure "$windows/wine"
 "$WINESERVER" --persistent=60 & # one server for all runs, as on a session where Wine is in use
 
 for program in tavrelin:tavrelin.exe floor:floor_window.exe; do
-    printf '#!/bin/sh\nexec bash %q %q %q %q\n' "$here/tests/windows/wine-run.sh" "$windows/wine" "$qt" \
+    printf '#!/bin/sh\nexec bash %q %q %q %q "$@"\n' "$here/tests/windows/wine-run.sh" "$windows/wine" "$qt" \
         "$windows/${program#*:}" >"$work/${program%%:*}"
     chmod +x "$work/${program%%:*}"
 done
