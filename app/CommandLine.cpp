@@ -189,7 +189,6 @@ bool exportProgramSheet(const QString &path, QString *error)
     QString reason;
     bool done = false;
     try {
-        installFontSubstitutes();
         done = exportSheetPdf(programSheet(), path, layoutFontFamily(), &reason);
     } catch (const std::exception &failure) {
         reason = QString::fromUtf8(failure.what());

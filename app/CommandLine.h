@@ -33,8 +33,8 @@ int runWindowless(const CommandLineRequest &request);
 // ResourceNotFound when a text is missing.
 Sheet programSheet();
 
-// Exports the program's sheet to `path`; on failure `error` holds one line naming the file and
-// the reason.
+// Exports the program's sheet to `path`, in the layout's font (its substitutes installed);
+// on failure `error` holds one line naming the file and the reason.
 bool exportProgramSheet(const QString &path, QString *error);
 
 // Text for the console the program was started from, also when it is a Windows GUI program.

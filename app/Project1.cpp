@@ -31,6 +31,7 @@ int runWithoutWindow(int argc, char *argv[])
     QGuiApplication application(argc, argv);
     application.setApplicationName(QStringLiteral("Tavrelin"));
     tavrelin::installQtTranslations(application);
+    tavrelin::installFontSubstitutes();
     return tavrelin::runWindowless(tavrelin::parseCommandLine(application.arguments()));
 }
 
