@@ -8,7 +8,7 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 
 qt_version=6.4.2
-config_revision=4   # bump when the switches below change, so that a stale cache is not reused
+config_revision=5   # bump when the switches or patches below change, so that a stale cache is not reused
 cache_root="${TAVRELIN_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tavrelin}"
 prefix="$cache_root/qt-$qt_version-mingw64-r$config_revision"
 
@@ -32,7 +32,7 @@ if [ -f "$prefix/.complete" ]; then
 fi
 
 # An interrupted build is taken up where it stopped.
-work="$cache_root/qt-$qt_version-work"
+work="$cache_root/qt-$qt_version-r$config_revision-work"
 rm -rf "$prefix"
 mkdir -p "$work"
 cd "$work"
@@ -75,6 +75,12 @@ fetch_source() {
     local unpacked
     unpacked=$(find fetch -mindepth 1 -maxdepth 1 -type d -name "qt6-base-$qt_version*" | head -n1)
     [ -n "$unpacked" ] || { echo "apt-get source left no qt6-base-$qt_version folder" >&2; exit 1; }
+    # Two small changes keep libstdc++'s locale and stream code out of the one-file program
+    # (about 0.7 MB); each patch says what it changes, and NOTICES.txt names them.
+    local patch
+    for patch in "$here"/scripts/qt-windows-patches/*.patch; do
+        patch -d "$unpacked" -p1 --forward --quiet <"$patch" >&2 || { echo "cannot apply $patch" >&2; exit 1; }
+    done
     mv "$unpacked" .
     rm -rf fetch
 }
@@ -122,7 +128,7 @@ cmake -S "$src" -B build -G Ninja \
     -DFEATURE_columnview=OFF -DFEATURE_datawidgetmapper=OFF -DFEATURE_graphicsview=OFF \
     -DFEATURE_commandlinkbutton=OFF -DFEATURE_fontcombobox=OFF -DFEATURE_toolbox=OFF \
     -DFEATURE_errormessage=OFF -DFEATURE_keysequenceedit=OFF -DFEATURE_inputdialog=ON \
-    -DFEATURE_mimetype_database=OFF -DFEATURE_sharedmemory=OFF -DFEATURE_systemsemaphore=OFF \
+    -DFEATURE_mimetype=OFF -DFEATURE_mimetype_database=OFF -DFEATURE_sha3_fast=OFF -DFEATURE_sharedmemory=OFF -DFEATURE_systemsemaphore=OFF \
     -DFEATURE_jalalicalendar=OFF -DFEATURE_hijricalendar=OFF -DFEATURE_islamiccivilcalendar=OFF >&2
 cmake --build build >&2
 cmake --install build >&2

@@ -5,7 +5,7 @@
 set -euo pipefail
 
 windows_packages=(
-  build-essential cmake ninja-build perl dpkg-dev
+  build-essential cmake ninja-build perl dpkg-dev patch
   qt6-base-dev qt6-base-dev-tools libgl-dev
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev mingw-w64-tools
   wine wine64 nsis zip unzip advancecomp qt6-translations-l10n
