@@ -3,8 +3,8 @@
 #include "Accessibility.h"
 #include "Application.h"
 #include "CommandLine.h"
+#include "HighContrast.h"
 #include "Look.h"
-#include "StyleRegistry.h"
 #include "Unit1.h"
 
 #include <QGuiApplication>
@@ -52,7 +52,8 @@ int main(int argc, char *argv[])
     if (request.action != tavrelin::CommandLineRequest::Action::ShowWindow)
         return tavrelin::runWindowless(request);
     application.setWindowIcon(tavrelin::windowIcon());
-    tavrelin::StyleRegistry::embedded().trySetStyle(QStringLiteral(TAVRELIN_STYLE_NAME), /*showErrorDialog=*/true);
+    tavrelin::LookKeeper look(tavrelin::StyleRegistry::embedded(), QStringLiteral(TAVRELIN_STYLE_NAME));
+    look.apply(/*showErrorDialog=*/true);
 
     TForm1 form; // its constructor sets the global Form1, which the start-up handler writes through
     // A window of its own on the taskbar, showing its caption rather than the title: Qt's default.

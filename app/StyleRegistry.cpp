@@ -10,6 +10,8 @@
 #include <QStyle>
 #include <QStyleFactory>
 
+#include <optional>
+
 namespace tavrelin {
 
 StyleRegistry StyleRegistry::embedded()
@@ -63,7 +65,39 @@ const StyleRegistry::Style *StyleRegistry::find(QStringView name) const
     return nullptr;
 }
 
-bool StyleRegistry::trySetStyle(QStringView name, bool showErrorDialog) const
+QString StyleRegistry::highContrastSheet()
+{
+    QFile file(QStringLiteral(":/contrast/tavrelin-contrast.qss"));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+namespace {
+
+// The window colour a style set, and the application palette as it was before: the palette is
+// the whole application's, and so is this.
+struct WindowColorSet
+{
+    QColor color;
+    QPalette before;
+};
+
+std::optional<WindowColorSet> &windowColorSet()
+{
+    static std::optional<WindowColorSet> set;
+    return set;
+}
+
+// Whether the window colour a style set is still the palette's (nobody has set another since).
+bool windowColorInForce(const std::optional<WindowColorSet> &set)
+{
+    const QPalette palette = QApplication::palette();
+    return set && palette.isBrushSet(QPalette::Active, QPalette::Window)
+        && palette.color(QPalette::Active, QPalette::Window) == set->color;
+}
+
+} // namespace
+
+bool StyleRegistry::trySetStyle(QStringView name, bool showErrorDialog, Contrast contrast) const
 {
     const Style *style = find(name);
     if (!style) {
@@ -79,7 +113,20 @@ bool StyleRegistry::trySetStyle(QStringView name, bool showErrorDialog) const
         if (QStyle *base = QStyleFactory::create(style->baseStyle))
             QApplication::setStyle(base);
     }
+    std::optional<WindowColorSet> &set = windowColorSet();
+    const bool ownWindowColor = windowColorInForce(set);
+    if (contrast == Contrast::High) {
+        // Every colour is the system's now, the window's too.
+        if (ownWindowColor)
+            QApplication::setPalette(set->before);
+        set.reset();
+        qApp->setStyleSheet(highContrastSheet());
+        return true;
+    }
     if (const QColor window = QColor::fromString(style->windowColor); window.isValid()) {
+        if (!ownWindowColor)
+            set = WindowColorSet{ window, QApplication::palette() };
+        set->color = window;
         QPalette palette = QApplication::palette();
         palette.setColor(QPalette::Window, window);
         QApplication::setPalette(palette);

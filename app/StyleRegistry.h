@@ -34,9 +34,16 @@ public:
     // Names compare without regard to case.
     const Style *find(QStringView name) const;
 
+    enum class Contrast { Normal, High };
+
     // Makes the named style the look of every window. When there is none of that name, shows
     // "Style '<name>' not found" with a Close button if asked to, and leaves the look alone.
-    bool trySetStyle(QStringView name, bool showErrorDialog) const;
+    // With high contrast, the style's base with the high-contrast sheet: the same boxes, in the
+    // palette's colours, where a window colour this look set before is taken back.
+    bool trySetStyle(QStringView name, bool showErrorDialog, Contrast contrast = Contrast::Normal) const;
+
+    // The high-contrast sheet, for every style.
+    static QString highContrastSheet();
 
 private:
     QList<Style> m_styles;

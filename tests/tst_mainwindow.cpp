@@ -7,6 +7,7 @@
 #include "StyleRegistry.h"
 #include "Unit1.h"
 #include "expected_category_texts.h"
+#include "focus_ring.h"
 #include "message_box_watch.h"
 
 #include <QAccessible>
@@ -547,8 +548,6 @@ void TestMainWindow::focusIsClearlyVisible_data()
 
 void TestMainWindow::focusIsClearlyVisible()
 {
-    // The focused control differs from its unfocused look in at least one full ring of pixels
-    // around it (the selected tab, for the tab bar), each of them plainly.
     QFETCH(QString, name);
     QVERIFY(StyleRegistry::embedded().trySetStyle(u"Tavrelin Light", false));
     const auto restore = qScopeGuard([] {
@@ -561,25 +560,8 @@ void TestMainWindow::focusIsClearlyVisible()
     QWidget *control = styled.findChild<QWidget *>(name);
     if (auto *tabs = qobject_cast<QTabWidget *>(control))
         control = tabs->tabBar();
-    const QRect ring = qobject_cast<QTabBar *>(control) ? static_cast<QTabBar *>(control)->tabRect(0) : control->rect();
-    styled.Button1->setFocus();
-    const QImage before = control->grab().toImage();
-    control->setFocus(Qt::TabFocusReason);
-    QVERIFY(control->hasFocus());
-    const QImage after = control->grab().toImage();
-    QCOMPARE(after.size(), before.size());
-    const qreal ratio = after.devicePixelRatio();
-    int changed = 0;
-    for (int y = 0; y < after.height(); ++y) {
-        for (int x = 0; x < after.width(); ++x) {
-            const QColor a = before.pixelColor(x, y), b = after.pixelColor(x, y);
-            if (qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue()) >= 120)
-                ++changed;
-        }
-    }
-    const int perimeter = int(2 * (ring.width() + ring.height()) * ratio);
-    QVERIFY2(changed >= perimeter,
-             qPrintable(QStringLiteral("%1 plainly changed pixels, want %2").arg(changed).arg(perimeter)));
+    const QString seen = focusShowsPlainly(control, styled.Button1);
+    QVERIFY2(seen.isEmpty(), qPrintable(seen));
 }
 
 void TestMainWindow::tabOrder_data()
