@@ -15,7 +15,8 @@ QString layoutFontFamily();
 // the system stands in, so that no text shows as boxes.
 void installFontSubstitutes();
 
-// The window icon in the sizes title bars and task switchers use (16, 32 and 48 pixels).
+// The window icon in the sizes title bars and task switchers use (16, 32, 48 and 64 pixels:
+// up to the task switcher at 200 %).
 QIcon windowIcon();
 
 } // namespace tavrelin

@@ -72,7 +72,7 @@ if ! wait "$qt_build"; then
     exit 1
 fi
 step 1800 "building for Windows" bash scripts/build-windows.sh build-windows
-step 2400 "testing the Windows build under Wine" ctest --test-dir build-windows --output-on-failure
+step 2400 "testing the Windows build under Wine" ctest --test-dir build-windows --output-on-failure --parallel 2
 downloads=$(step 1200 "making the Windows zip and installer" bash scripts/package-windows.sh build-windows)
 mapfile -t downloads <<<"$downloads"
 if [ "${#downloads[@]}" -ne 2 ]; then

@@ -846,8 +846,8 @@ void TestMainWindow::windowIconMatchesItsPngs()
     const QIcon icon = windowIcon();
     QList<QSize> sizes = icon.availableSizes();
     std::sort(sizes.begin(), sizes.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
-    QCOMPARE(sizes, (QList<QSize>{ { 16, 16 }, { 32, 32 }, { 48, 48 } }));
-    for (const int size : { 16, 32, 48 }) {
+    QCOMPARE(sizes, (QList<QSize>{ { 16, 16 }, { 32, 32 }, { 48, 48 }, { 64, 64 } }));
+    for (const int size : { 16, 32, 48, 64 }) {
         // Both through a pixmap, as the window system gets them.
         const QImage png(QStringLiteral(":/expected/icons/tavrelin-%1.png").arg(size));
         QVERIFY(!png.isNull());

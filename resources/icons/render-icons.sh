@@ -9,7 +9,7 @@ for size in 16 24 32 48 64 128 256; do
 done
 # The window icons embedded in the program, as raw RGBA bytes (8 bits a channel, rows top down):
 # decoding needs no image reader at start.
-for size in 16 32 48; do
+for size in 16 32 48 64; do
     convert "tavrelin-${size}.png" -depth 8 "RGBA:tavrelin-${size}.rgba"
 done
 # The Windows icon: 32-bit 64/48/32/16, 256-colour 48/32/16, 16-colour 32/16.

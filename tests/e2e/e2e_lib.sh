@@ -46,7 +46,7 @@ start_program() {
 }
 # Clicks at a position of the window's layout, scaled as the window is (QT_SCALE_FACTOR).
 click() {
-    local scale=${QT_SCALE_FACTOR:-1}
+    local scale=${E2E_SCALE:-${QT_SCALE_FACTOR:-1}}
     xdotool mousemove --window "$win" "$(awk "BEGIN{print int($1 * $scale)}")" \
         "$(awk "BEGIN{print int($2 * $scale)}")" click 1
     sleep 0.15
