@@ -45,10 +45,11 @@ for dpi in 120 144 192; do
     check "$dpi dpi: client area is 674x508 times $E2E_SCALE" \
         equals "$size" "$(awk "BEGIN{printf \"%dx%d\", int(674 * $E2E_SCALE + 0.5), int(508 * $E2E_SCALE + 0.5)}")"
     click 80 125 # the fourth category, where the layout puts it
-    check "$dpi dpi: a pick at the scaled position shows its text" equals "$(memo_lines)" "$(expected_text 4)"
+    sleep 0.5 # its text painted, for the screenshot (reading it back below selects it all)
     shot="$shots/tavrelin-wine-${dpi}dpi.png"
     import -window "$win" "$shot"
     check "$dpi dpi: the screenshot shows the whole client area" equals "$(identify -format '%wx%h' "$shot")" "$size"
+    check "$dpi dpi: a pick at the scaled position shows its text" equals "$(memo_lines)" "$(expected_text 4)"
     kill "$app_pid" 2>/dev/null
     wait "$app_pid" 2>/dev/null
     unset E2E_SCALE
