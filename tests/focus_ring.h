@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QString>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QWidget>
 
@@ -35,4 +36,15 @@ inline QString focusShowsPlainly(QWidget *control, QWidget *elsewhere)
     return changed >= perimeter
         ? QString()
         : QStringLiteral("%1 plainly changed pixels, want %2").arg(changed).arg(perimeter);
+}
+
+// The same for the control of `window` with that name (for a tab widget, its tab bar).
+inline QString focusShowsPlainly(QWidget *window, const QString &name, QWidget *elsewhere)
+{
+    QWidget *control = window->findChild<QWidget *>(name);
+    if (!control)
+        return QStringLiteral("no control %1").arg(name);
+    if (auto *tabs = qobject_cast<QTabWidget *>(control))
+        control = tabs->tabBar();
+    return focusShowsPlainly(control, elsewhere);
 }

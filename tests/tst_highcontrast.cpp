@@ -233,10 +233,7 @@ void TestHighContrast::focusStaysPlain()
     TForm1 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    QWidget *control = form.findChild<QWidget *>(name);
-    if (auto *tabs = qobject_cast<QTabWidget *>(control))
-        control = tabs->tabBar();
-    const QString seen = focusShowsPlainly(control, form.Button1);
+    const QString seen = focusShowsPlainly(&form, name, form.Button1);
     QVERIFY2(seen.isEmpty(), qPrintable(seen));
 }
 

@@ -557,10 +557,7 @@ void TestMainWindow::focusIsClearlyVisible()
     TForm1 styled;
     styled.show();
     QVERIFY(QTest::qWaitForWindowActive(&styled));
-    QWidget *control = styled.findChild<QWidget *>(name);
-    if (auto *tabs = qobject_cast<QTabWidget *>(control))
-        control = tabs->tabBar();
-    const QString seen = focusShowsPlainly(control, styled.Button1);
+    const QString seen = focusShowsPlainly(&styled, name, styled.Button1);
     QVERIFY2(seen.isEmpty(), qPrintable(seen));
 }
 
