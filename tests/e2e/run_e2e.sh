@@ -38,8 +38,8 @@ check "the window does not grow when asked to maximise" equals "$geometry" "674x
 wmctrl -i -r "$win" -b remove,above
 
 icons=$(xprop -id "$win" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
-check "the window carries its icon at 16, 32 and 48 pixels" \
-    equals "$icons" "Icon (16 x 16) Icon (32 x 32) Icon (48 x 48) "
+check "the window carries its icon at 16, 32, 48 and 64 pixels" \
+    equals "$icons" "Icon (16 x 16) Icon (32 x 32) Icon (48 x 48) Icon (64 x 64) "
 
 intro=$(memo_text)
 check "the text area starts with the introduction" equals "$(head -n1 <<<"$intro")" "Tavrelin"
