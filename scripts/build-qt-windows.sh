@@ -3,7 +3,7 @@
 # own qtbase source (the same 6.4.2 as the Linux build), as static libraries optimised for size, so
 # that the program is one file; once per machine: the result is cached outside the
 # checkout, keyed by version and by the revision of the switches below. Prints the install prefix.
-# Takes about 43 minutes on two cores beside the Linux tests when the cache is cold, nothing when warm.
+# Takes about 35 minutes on two cores beside the Linux tests when the cache is cold, nothing when warm.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 
